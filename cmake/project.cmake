@@ -1,0 +1,21 @@
+# Helpers shared by every folder's CMakeLists.
+
+# Windows paths of the source and build trees, as the programs see them under
+# Wine (drive Z: is the host's root).
+set(MW_SOURCE_DIR_WIN "Z:${CMAKE_SOURCE_DIR}")
+set(MW_BINARY_DIR_WIN "Z:${CMAKE_BINARY_DIR}")
+
+# A GoogleTest program that ctest runs through Wine.
+#   mw_add_gtest(name SOURCES a.cpp b.rc LIBS lib1 lib2)
+function(mw_add_gtest name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} gmock gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    MW_SOURCE_DIR="${MW_SOURCE_DIR_WIN}" MW_BINARY_DIR="${MW_BINARY_DIR_WIN}")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
+endfunction()

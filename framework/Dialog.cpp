@@ -1,0 +1,103 @@
+#include "framework/Dialog.h"
+
+#include "framework/Ddx.h"
+
+namespace fw {
+namespace {
+
+// Messages whose dialog-procedure value is the result itself rather than a
+// handled flag with the result in DWLP_MSGRESULT.
+bool ReturnsResultDirectly(UINT msg) {
+  return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_COMPAREITEM ||
+         msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_QUERYDRAGICON ||
+         msg == WM_INITDIALOG;
+}
+
+}  // namespace
+
+Dialog::Dialog(UINT templateId) : templateId_(templateId) {}
+
+Dialog::~Dialog() {
+  // A window that outlives its object would call into freed memory.
+  if (hwnd_) {
+    SetWindowLongPtrA(hwnd_, DWLP_USER, 0);
+    DestroyWindow(hwnd_);
+  }
+}
+
+INT_PTR Dialog::RunModal(HWND owner) {
+  modal_ = true;
+  result_ = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner,
+                            &Dialog::Proc, reinterpret_cast<LPARAM>(this));
+  modal_ = false;
+  return result_;
+}
+
+HWND Dialog::Create(HWND parent) {
+  modal_ = false;
+  return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), parent,
+                            &Dialog::Proc, reinterpret_cast<LPARAM>(this));
+}
+
+void Dialog::End(INT_PTR result) {
+  result_ = result;
+  if (!hwnd_) return;
+  if (modal_)
+    EndDialog(hwnd_, result);
+  else
+    DestroyWindow(hwnd_);
+}
+
+std::string Dialog::ItemText(int id) const { return WindowText(Item(id)); }
+void Dialog::SetItemText(int id, const std::string& text) const { SetWindowTextA(Item(id), text.c_str()); }
+bool Dialog::IsChecked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
+void Dialog::SetChecked(int id, bool checked) const {
+  CheckDlgButton(hwnd_, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_INITDIALOG) {
+    auto* self = reinterpret_cast<Dialog*>(l);
+    SetWindowLongPtrA(hwnd, DWLP_USER, l);
+    self->hwnd_ = hwnd;
+    self->alive_ = std::make_shared<int>(0);
+  }
+  auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+  if (!self) return FALSE;
+  INT_PTR r = self->Handle(msg, w, l);
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+    self->hwnd_ = nullptr;
+    self->alive_.reset();
+  }
+  return r;
+}
+
+INT_PTR Dialog::Handle(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_INITDIALOG) {
+    try {
+      return OnInitDialog() ? TRUE : FALSE;
+    } catch (...) {
+      return TRUE;
+    }
+  }
+  if (msg == WM_DESTROY) OnDestroy();
+  if (auto r = Dispatch(msg, w, l)) {
+    if (ReturnsResultDirectly(msg)) return static_cast<INT_PTR>(*r);
+    SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, *r);
+    return TRUE;
+  }
+  if (msg == WM_COMMAND && HIWORD(w) == BN_CLICKED) {
+    if (LOWORD(w) == IDOK) {
+      OnOK();
+      return TRUE;
+    }
+    if (LOWORD(w) == IDCANCEL) {
+      OnCancel();
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+}  // namespace fw
