@@ -19,3 +19,14 @@ function(mw_add_gtest name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
 endfunction()
+
+# A UI test of MWConfig: links the configurator's code and resources, so it
+# can create the real dialogs and pages in process.
+#   mw_add_config_test(name SOURCES a.cpp LIBS extra)
+function(mw_add_config_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  mw_add_gtest(${name} SOURCES ${A_SOURCES} ${MW_CONFIG_RC_ALL} LIBS config_core test_support ${A_LIBS}
+               TIMEOUT ${A_TIMEOUT})
+  add_dependencies(${name} config_art)
+  target_include_directories(${name} PRIVATE ${MW_ART_DIR} ${CMAKE_SOURCE_DIR}/config/resources)
+endfunction()

@@ -19,7 +19,7 @@ std::optional<LRESULT> MessageMap::Dispatch(UINT msg, WPARAM w, LPARAM l) {
       }
     }
     auto it = messages_.find(msg);
-    if (it != messages_.end()) return it->second(w, l);
+    if (it != messages_.end()) return it->second(w, l);  // may be nothing: default too
   } catch (...) {
     OutputDebugStringA("Mantlework: a handler failed with an exception\n");
     return 0;

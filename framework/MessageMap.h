@@ -14,8 +14,9 @@ namespace fw {
 
 class MessageMap {
  public:
-  // Handler of a raw message; its value is the message's result.
-  using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+  // Handler of a raw message; its value is the message's result, or nothing
+  // to let the default handling run as well (after the handler).
+  using MessageHandler = std::function<std::optional<LRESULT>(WPARAM, LPARAM)>;
   using CommandHandler = std::function<void()>;
   using DrawItemHandler = std::function<void(const DRAWITEMSTRUCT&)>;
 
@@ -25,10 +26,10 @@ class MessageMap {
   void OnDrawItem(int id, DrawItemHandler h) { drawItems_[id] = std::move(h); }
 
   // Member-function forms, so that tables read `OnClick(1003, &CPage::OnFind)`.
-  template <class T>
-  void OnMessage(UINT msg, LRESULT (T::*fn)(WPARAM, LPARAM)) {
+  template <class T, class R>
+  void OnMessage(UINT msg, R (T::*fn)(WPARAM, LPARAM)) {
     T* self = static_cast<T*>(this);
-    OnMessage(msg, [self, fn](WPARAM w, LPARAM l) { return (self->*fn)(w, l); });
+    OnMessage(msg, [self, fn](WPARAM w, LPARAM l) -> std::optional<LRESULT> { return (self->*fn)(w, l); });
   }
   template <class T>
   void OnCommand(int id, int code, void (T::*fn)()) {

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""Draws the configurator's resource pictures into an output folder.
+
+Rail buttons (40 x 39, 24 bits): one picture per page, drawn once on the
+rail's grey (normal) and once on white (selected). Also the program icon.
+Everything is drawn here from simple shapes; nothing is copied.
+"""
+import os
+import struct
+import sys
+
+GREY = (128, 128, 128)
+WHITE = (255, 255, 255)
+
+
+class Picture:
+    def __init__(self, width, height, background):
+        self.w, self.h = width, height
+        self.px = [[background] * width for _ in range(height)]
+
+    def put(self, x, y, colour, alpha=1.0):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            if alpha >= 1.0:
+                self.px[y][x] = colour
+            else:
+                old = self.px[y][x]
+                self.px[y][x] = tuple(int(o + (c - o) * alpha) for o, c in zip(old, colour))
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.put(x, y, colour)
+
+    def frame(self, x0, y0, x1, y1, colour):
+        for x in range(x0, x1):
+            self.put(x, y0, colour)
+            self.put(x, y1 - 1, colour)
+        for y in range(y0, y1):
+            self.put(x0, y, colour)
+            self.put(x1 - 1, y, colour)
+
+    def vgradient(self, x0, y0, x1, y1, top, bottom):
+        for y in range(y0, y1):
+            t = (y - y0) / max(1, y1 - y0 - 1)
+            c = tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
+            for x in range(x0, x1):
+                self.put(x, y, c)
+
+    def disc(self, cx, cy, r, colour):
+        """A filled circle with a soft edge."""
+        for y in range(int(cy - r - 1), int(cy + r + 2)):
+            for x in range(int(cx - r - 1), int(cx + r + 2)):
+                d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                if d <= r - 0.5:
+                    self.put(x, y, colour)
+                elif d < r + 0.5:
+                    self.put(x, y, colour, r + 0.5 - d)
+
+    def ring(self, cx, cy, r, width, colour):
+        for y in range(int(cy - r - 1), int(cy + r + 2)):
+            for x in range(int(cx - r - 1), int(cx + r + 2)):
+                d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                edge = min(d - (r - width), r - d)
+                if edge >= 0.5:
+                    self.put(x, y, colour)
+                elif edge > -0.5:
+                    self.put(x, y, colour, edge + 0.5)
+
+    def line(self, x0, y0, x1, y1, colour, width=1.0):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        for i in range(steps + 1):
+            t = i / steps
+            self.disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+
+    def triangle(self, pts, colour):
+        (ax, ay), (bx, by), (cx, cy) = pts
+        for y in range(self.h):
+            for x in range(self.w):
+                px, py = x + 0.5, y + 0.5
+                d1 = (px - bx) * (ay - by) - (ax - bx) * (py - by)
+                d2 = (px - cx) * (by - cy) - (bx - cx) * (py - cy)
+                d3 = (px - ax) * (cy - ay) - (cx - ax) * (py - ay)
+                neg = d1 < 0 or d2 < 0 or d3 < 0
+                pos = d1 > 0 or d2 > 0 or d3 > 0
+                if not (neg and pos):
+                    self.put(x, y, colour)
+
+    def save_bmp(self, path):
+        row = self.w * 3
+        pad = (4 - row % 4) % 4
+        data = bytearray()
+        for y in range(self.h - 1, -1, -1):
+            for r, g, b in self.px[y]:
+                data += bytes((b, g, r))
+            data += b"\0" * pad
+        header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+        with open(path, "wb") as f:
+            f.write(header + info + data)
+
+
+def shadow(p, x0, y0, x1, y1):
+    for y in range(y0 + 2, y1 + 2):
+        for x in range(x0 + 2, x1 + 2):
+            p.put(x, y, (0, 0, 0), 0.18)
+
+
+def draw_skins(p):
+    """Two stacked skinned windows: the page of skins."""
+    shadow(p, 3, 5, 27, 25)
+    p.rect(3, 5, 27, 25, (235, 238, 245))
+    p.vgradient(3, 5, 27, 11, (240, 120, 60), (190, 60, 30))
+    p.frame(3, 5, 27, 25, (90, 40, 20))
+    shadow(p, 12, 13, 37, 35)
+    p.rect(12, 13, 37, 35, (250, 250, 252))
+    p.vgradient(12, 13, 37, 20, (90, 160, 250), (30, 80, 190))
+    p.frame(12, 13, 37, 35, (20, 50, 120))
+    for i, c in enumerate([(250, 90, 80), (250, 200, 70), (90, 200, 90)]):
+        p.disc(33 - i * 5, 16.5, 1.7, c)
+    p.rect(15, 23, 34, 25, (170, 190, 225))
+    p.rect(15, 27, 29, 29, (200, 210, 230))
+    p.rect(15, 31, 31, 33, (200, 210, 230))
+
+
+def draw_settings(p):
+    """Tick boxes and sliders: the engine's switches."""
+    for i, y in enumerate((6, 16, 26)):
+        p.rect(5, y, 14, y + 9, WHITE)
+        p.frame(5, y, 14, y + 9, (40, 40, 40))
+        if i != 1:
+            p.line(7, y + 4.5, 9, y + 7, (30, 140, 50), 1.6)
+            p.line(9, y + 7, 13, y + 1.5, (30, 140, 50), 1.6)
+        p.rect(17, y + 3, 36, y + 6, (70, 110, 190) if i != 1 else (160, 160, 170))
+    p.disc(30, 10.5, 3, (250, 250, 250))
+    p.ring(30, 10.5, 3, 1, (40, 60, 120))
+
+
+def draw_backgrounds(p):
+    """A framed landscape: background pictures."""
+    shadow(p, 4, 6, 36, 33)
+    p.vgradient(4, 6, 36, 33, (120, 190, 250), (210, 235, 255))
+    p.disc(28, 13, 4, (255, 210, 60))
+    p.triangle([(4, 33), (16, 14), (28, 33)], (70, 130, 80))
+    p.triangle([(16, 33), (27, 19), (38, 33)], (40, 100, 60))
+    p.triangle([(13, 18.5), (16, 14), (19, 18.5)], (245, 245, 250))
+    p.rect(4, 30, 36, 33, (60, 120, 60))
+    p.frame(4, 6, 36, 33, (110, 70, 30))
+    p.frame(5, 7, 35, 32, (180, 130, 60))
+
+
+def draw_gear(p, cx, cy, r, colour):
+    import math
+    for k in range(8):
+        a = k * math.pi / 4
+        p.disc(cx + math.cos(a) * r, cy + math.sin(a) * r, 2.0, colour)
+    p.disc(cx, cy, r, colour)
+    p.disc(cx, cy, r * 0.45, (235, 235, 235))
+
+
+def draw_per_app(p):
+    """An application window with a gear: rules per application."""
+    shadow(p, 3, 5, 30, 29)
+    p.rect(3, 5, 30, 29, (248, 248, 250))
+    p.vgradient(3, 5, 30, 11, (120, 120, 135), (70, 70, 85))
+    p.frame(3, 5, 30, 29, (50, 50, 60))
+    p.rect(6, 14, 20, 16, (190, 195, 210))
+    p.rect(6, 19, 24, 21, (190, 195, 210))
+    p.rect(6, 24, 17, 26, (190, 195, 210))
+    draw_gear(p, 28.5, 27.5, 6, (230, 140, 30))
+
+
+def draw_system(p):
+    """A monitor on its stand: start-up and system options."""
+    shadow(p, 5, 5, 35, 27)
+    p.rect(5, 5, 35, 27, (45, 45, 55))
+    p.vgradient(7, 7, 33, 25, (60, 140, 230), (20, 60, 150))
+    p.disc(20, 16, 5, (250, 250, 255))
+    p.ring(20, 16, 5, 1.3, (20, 60, 150))
+    p.rect(19, 9, 21, 16, (250, 250, 255))
+    p.rect(17, 27, 23, 31, (90, 90, 100))
+    p.rect(12, 31, 28, 34, (70, 70, 80))
+
+
+RAIL = [
+    # (normal id, selected id, painter)
+    (131, 132, draw_skins),
+    (134, 133, draw_settings),
+    (135, 136, draw_backgrounds),
+    (130, 129, draw_per_app),
+    (138, 137, draw_system),
+]
+
+
+def draw_logo(w, h):
+    """The product logo on the System page: layered window frames on a sky."""
+    p = Picture(w, h, WHITE)
+    p.vgradient(0, 0, w, h, (30, 70, 160), (90, 160, 240))
+    for i, (top, bottom) in enumerate([((250, 140, 70), (200, 70, 30)),
+                                       ((120, 200, 120), (40, 130, 60)),
+                                       ((250, 250, 255), (200, 215, 240))]):
+        x0, y0 = 18 + i * 34, 12 + i * 8
+        shadow(p, x0, y0, x0 + 90, y0 + 44)
+        p.rect(x0, y0, x0 + 90, y0 + 44, (245, 247, 252))
+        p.vgradient(x0, y0, x0 + 90, y0 + 10, top, bottom)
+        p.frame(x0, y0, x0 + 90, y0 + 44, (20, 40, 90))
+    for k in range(5):
+        p.disc(210 + k * 12, 38 - (k % 2) * 10, 5 - k * 0.5, (255, 255, 255))
+    return p
+
+
+def draw_banner(w, h):
+    """A narrow strip under the logo."""
+    p = Picture(w, h, WHITE)
+    p.vgradient(0, 0, w, h, (200, 215, 240), (120, 150, 210))
+    for x in range(0, w, 14):
+        p.disc(x + 7, h / 2, 2.5, (255, 255, 255))
+    return p
+
+
+def save_icon(path):
+    """The program icon: a skinned window, at 32 and 16 pixels, 32 bits."""
+    images = []
+    for size in (32, 16):
+        p = Picture(size, size, (0, 0, 0))
+        alpha = [[0] * size for _ in range(size)]
+        s = size / 32.0
+
+        def box(x0, y0, x1, y1, top, bottom=None):
+            x0, y0, x1, y1 = int(x0 * s), int(y0 * s), int(x1 * s), int(y1 * s)
+            for y in range(y0, y1):
+                t = (y - y0) / max(1, y1 - y0 - 1)
+                c = top if bottom is None else tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
+                for x in range(x0, x1):
+                    p.px[y][x] = c
+                    alpha[y][x] = 255
+
+        box(2, 4, 30, 28, (30, 60, 130))
+        box(3, 5, 29, 11, (110, 180, 255), (30, 90, 200))
+        box(3, 11, 29, 27, (250, 250, 252))
+        box(6, 14, 20, 17, (255, 150, 60))
+        box(6, 19, 25, 21, (180, 195, 225))
+        box(6, 23, 17, 25, (180, 195, 225))
+        xor = bytearray()
+        for y in range(size - 1, -1, -1):
+            for x in range(size):
+                r, g, b = p.px[y][x]
+                xor += bytes((b, g, r, alpha[y][x]))
+        and_row = ((size + 31) // 32) * 4
+        mask = bytes(and_row * size)
+        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+        images.append((size, info + bytes(xor) + mask))
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, blob in images:
+        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(blob), offset)
+        offset += len(blob)
+    for _, blob in images:
+        out += blob
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    for normal, selected, painter in RAIL:
+        for ident, background in ((normal, GREY), (selected, WHITE)):
+            p = Picture(40, 39, background)
+            painter(p)
+            p.save_bmp(os.path.join(out, "rail%d.bmp" % ident))
+    save_icon(os.path.join(out, "mwconfig.ico"))
+    draw_logo(280, 77).save_bmp(os.path.join(out, "logo151.bmp"))
+    draw_banner(280, 18).save_bmp(os.path.join(out, "banner153.bmp"))
+
+
+if __name__ == "__main__":
+    main()
