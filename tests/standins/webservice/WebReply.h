@@ -15,7 +15,7 @@ struct WebReply {
   enum class Ending {
     Complete,  // status line, headers and the whole body, then a clean close
     Drop,      // the connection is reset before anything is sent
-    CutBody,   // headers announce the whole body, only `cutAfter` bytes follow, then a reset
+    CutBody,   // headers announce the whole body, only `cutAfter` bytes follow, then a clean close
     Stall,     // nothing is sent and the connection stays open until the service stops
   };
 

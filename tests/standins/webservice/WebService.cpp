@@ -258,7 +258,7 @@ void WebService::Serve(std::uintptr_t socketValue) {
         if (at > 0 && reply.pieceDelayMs > 0 && shared->Stopping(reply.pieceDelayMs)) ok = false;
         if (ok) ok = SendAll(s, reply.body.data() + at, std::min(piece, bodyBytes - at));
       }
-      abortive = !ok || reply.ending == WebReply::Ending::CutBody;
+      abortive = !ok;
     }
   }
   if (abortive) {
