@@ -10,7 +10,7 @@ CPropertyFrame::CPropertyFrame() {
 
 bool CPropertyFrame::OnCreate() {
   auto sheet = std::make_unique<CMyPropertySheet>();
-  if (!sheet->Create(Hwnd(), fw::LoadResourceString(103).c_str(), WS_CHILD | WS_VISIBLE, 0)) return false;
+  if (!sheet->Create(Hwnd(), fw::LoadResourceString(103).c_str(), WS_VISIBLE | WS_CLIPCHILDREN, 0)) return false;
   m_sheet = std::move(sheet);
   return true;
 }

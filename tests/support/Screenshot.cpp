@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Canvas.h"
+#include "framework/UiThread.h"
 
 namespace testing_support {
 
@@ -12,6 +13,9 @@ bool SaveWindowShot(HWND window, const std::string& bmpPath) {
   if (!GetWindowRect(window, &r)) return false;
   int w = r.right - r.left, h = r.bottom - r.top;
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  // Wine hands a window's drawing to the X server a little later; read the
+  // screen only once it has.
+  fw::PumpMessagesUntil([] { return false; }, 400);
   fw::WindowDc screen(nullptr);
   fw::Canvas canvas(screen.Get(), w, h);
   BitBlt(canvas.Dc(), 0, 0, w, h, screen.Get(), r.left, r.top, SRCCOPY);

@@ -1,0 +1,197 @@
+#include "config/shell/CMainDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/shell/AppGlobals.h"
+#include "framework/Canvas.h"
+#include "framework/Shell.h"
+#include "framework/UiThread.h"
+#include "tests/support/RegistrySandbox.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+constexpr int kRail[] = {1000, 1005, 1001, 1002, 1003};
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::InitUiThread();
+    fw::SetShellOpenHook([this](HWND, const std::string& target) {
+      opened_.push_back(target);
+      return true;
+    });
+    ASSERT_TRUE(main_.Create(nullptr));
+  }
+  void TearDown() override { fw::SetShellOpenHook(nullptr); }
+
+  HWND Item(int id) const { return main_.Item(id); }
+  void Click(int id) { SendMessageA(Item(id), BM_CLICK, 0, 0); }
+  fw::Dialog& Page(int index) { return main_.PageHost()->Sheet().Page(index); }
+
+  // Draws rail button `id` into a canvas as the main window would.
+  std::unique_ptr<fw::Canvas> DrawRailButton(int id) {
+    RECT r;
+    GetClientRect(Item(id), &r);
+    auto canvas = std::make_unique<fw::Canvas>(nullptr, r.right, r.bottom);
+    DRAWITEMSTRUCT d{};
+    d.CtlType = ODT_BUTTON;
+    d.CtlID = id;
+    d.itemAction = ODA_DRAWENTIRE;
+    d.hwndItem = Item(id);
+    d.hDC = canvas->Dc();
+    d.rcItem = r;
+    SendMessageA(main_.Hwnd(), WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&d));
+    return canvas;
+  }
+  bool DrawnSelected(int id) {
+    auto canvas = DrawRailButton(id);
+    // Inside the left edge of the rounded rectangle, level with the text.
+    COLORREF inside = GetPixel(canvas->Dc(), 4, canvas->Height() / 2);
+    EXPECT_TRUE(inside == RGB(255, 255, 255) || inside == RGB(128, 128, 128)) << std::hex << inside;
+    return inside == RGB(255, 255, 255);
+  }
+
+  testing_support::RegistrySandbox sandbox_;
+  std::vector<std::string> opened_;
+  CMainDialog main_;
+};
+
+TEST_F(MainDialogTest, StartsOnTheSkinsPageWithOnlyItsPointerSet) {
+  EXPECT_EQ(g_mainWindow, &main_);
+  EXPECT_EQ(g_selectedRailButton, Item(1000));
+  ASSERT_NE(main_.PageHost(), nullptr);
+  EXPECT_EQ(main_.PageHost()->Sheet().ActivePage(), 0);
+  EXPECT_TRUE(IsWindowVisible(Page(0).Hwnd()));
+  EXPECT_NE(g_skinsPage, nullptr);
+  EXPECT_EQ(g_settingsPage, nullptr);
+  EXPECT_EQ(g_backgroundsPage, nullptr);
+  EXPECT_EQ(g_systemPage, nullptr);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(Page(i).Hwnd(), nullptr) << "page " << i;
+  EXPECT_NE(g_whiteBrush, nullptr);
+}
+
+TEST_F(MainDialogTest, SkinsButtonIsDrawnSelectedAndTheOthersGrey) {
+  EXPECT_TRUE(DrawnSelected(1000));
+  for (int id : {1005, 1001, 1002, 1003}) EXPECT_FALSE(DrawnSelected(id)) << id;
+}
+
+TEST_F(MainDialogTest, SelectedCaptionIsBlackAndOthersWhite) {
+  auto hasTextColour = [&](int id, COLORREF colour) {
+    auto canvas = DrawRailButton(id);
+    for (int y = canvas->Height() / 2 + 8; y < canvas->Height(); ++y)
+      for (int x = 7; x < canvas->Width() - 7; ++x)
+        if (GetPixel(canvas->Dc(), x, y) == colour) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasTextColour(1000, RGB(0, 0, 0)));
+  EXPECT_FALSE(hasTextColour(1000, RGB(255, 255, 255)) && !hasTextColour(1000, RGB(0, 0, 0)));
+  EXPECT_TRUE(hasTextColour(1003, RGB(255, 255, 255)));
+  EXPECT_FALSE(hasTextColour(1003, RGB(0, 0, 0)));
+}
+
+TEST_F(MainDialogTest, RailButtonsShowTheirPagesAndCreateEachWindowOnce) {
+  const int pageOf[] = {0, 1, 2, 3, 4};
+  std::vector<HWND> first(5);
+  for (int i = 0; i < 5; ++i) {
+    Click(kRail[i]);
+    int page = pageOf[i];
+    EXPECT_EQ(main_.PageHost()->Sheet().ActivePage(), page);
+    ASSERT_NE(Page(page).Hwnd(), nullptr);
+    first[page] = Page(page).Hwnd();
+    for (int other = 0; other < 5; ++other)
+      if (other != page && Page(other).Hwnd()) EXPECT_FALSE(IsWindowVisible(Page(other).Hwnd()));
+    EXPECT_TRUE(DrawnSelected(kRail[i]));
+    if (i > 0) EXPECT_FALSE(DrawnSelected(kRail[i - 1]));
+  }
+  EXPECT_EQ(g_settingsPage, static_cast<void*>(&Page(1)));
+  EXPECT_EQ(g_backgroundsPage, static_cast<void*>(&Page(2)));
+  EXPECT_EQ(g_systemPage, static_cast<void*>(&Page(4)));
+  Click(1003);
+  Click(1000);
+  Click(1000);  // the selected button again shows its page again
+  EXPECT_EQ(main_.PageHost()->Sheet().ActivePage(), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Page(i).Hwnd(), first[i]) << "page " << i << " was made again";
+}
+
+TEST_F(MainDialogTest, RailFontFollowsTheRailWidth) {
+  EXPECT_EQ(CMainDialog::RailFontHeight(96), 14);
+  EXPECT_EQ(CMainDialog::RailFontHeight(120), 17);
+}
+
+TEST_F(MainDialogTest, HelpOpensFilesOfTheProgramFolderByFullPath) {
+  const std::string folder = fw::ProgramFolder() + "\\";
+  SendMessageA(main_.Hwnd(), WM_HELP, 0, 0);
+  Click(7);
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[0], folder + "mwconfig.chm");
+  EXPECT_EQ(opened_[1], folder + "mw.chm");
+  opened_.clear();
+  for (int i = 0; i < 5; ++i) {
+    Click(kRail[i]);
+    HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, Page(i).Hwnd(), 0, {0, 0}};
+    SendMessageA(Page(i).Hwnd(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  }
+  ASSERT_EQ(opened_.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(opened_[i], folder + "mwconfig" + std::to_string(i + 1) + ".chm");
+}
+
+TEST_F(MainDialogTest, SystemMenuHasTheAboutItem) {
+  HMENU menu = GetSystemMenu(main_.Hwnd(), FALSE);
+  char text[64] = {};
+  ASSERT_GT(GetMenuStringA(menu, 16, text, sizeof text, MF_BYCOMMAND), 0);
+  EXPECT_STREQ(text, "&About...");
+}
+
+TEST_F(MainDialogTest, ListsOfThePagesAreWhiteExceptOnBackgrounds) {
+  for (int i : {0, 1, 3, 4}) {
+    Click(kRail[i]);
+    EXPECT_EQ(SendMessageA(Page(i).Hwnd(), WM_CTLCOLORLISTBOX, 0, 0), reinterpret_cast<LRESULT>(g_whiteBrush));
+  }
+  Click(1001);
+  EXPECT_NE(SendMessageA(Page(2).Hwnd(), WM_CTLCOLORLISTBOX, 0, 0), reinterpret_cast<LRESULT>(g_whiteBrush));
+}
+
+TEST_F(MainDialogTest, CommandButtonsStayAboveThePageHost) {
+  // Every command button must be the window found at its own centre.
+  for (int id : {3, 4, 5, 6, 7}) {
+    RECT r;
+    GetWindowRect(Item(id), &r);
+    POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ScreenToClient(main_.Hwnd(), &centre);
+    EXPECT_EQ(ChildWindowFromPointEx(main_.Hwnd(), centre, CWP_SKIPINVISIBLE), Item(id)) << id;
+  }
+  // The rail buttons are not covered by the disabled rail background.
+  for (int id : kRail) {
+    RECT r;
+    GetWindowRect(Item(id), &r);
+    POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ScreenToClient(main_.Hwnd(), &centre);
+    EXPECT_EQ(ChildWindowFromPointEx(main_.Hwnd(), centre, CWP_SKIPINVISIBLE), Item(id)) << id;
+  }
+}
+
+TEST_F(MainDialogTest, EscapeEndsTheMainWindow) {
+  SendMessageA(main_.Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_EQ(main_.Hwnd(), nullptr);
+  EXPECT_EQ(main_.Result(), IDCANCEL);
+  EXPECT_EQ(g_skinsPage, nullptr);
+  EXPECT_EQ(g_whiteBrush, nullptr);
+}
+
+TEST_F(MainDialogTest, ScreenshotsOfEachPage) {
+  CreateDirectoryA(MW_BINARY_DIR "/screens", nullptr);
+  const char* names[] = {"skins", "settings", "backgrounds", "perapp", "system"};
+  SetForegroundWindow(main_.Hwnd());
+  for (int i = 0; i < 5; ++i) {
+    Click(kRail[i]);
+    fw::PumpMessagesUntil([] { return false; }, 500);
+    std::string path = std::string(MW_BINARY_DIR "/screens/main-") + names[i] + ".bmp";
+    EXPECT_TRUE(testing_support::SaveWindowShot(main_.Hwnd(), path));
+  }
+}
+
+}  // namespace
