@@ -24,13 +24,21 @@ void ListSetSelected(HWND list, int index, bool selected) {
 int ListAddString(HWND list, const std::string& text) {
   return static_cast<int>(SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
-std::string ListText(HWND list, int index) {
-  LRESULT len = SendMessageA(list, LB_GETTEXTLEN, index, 0);
-  if (len == LB_ERR || len <= 0) return {};
+namespace {
+
+// The text of item `index` of a list or a combo box, by their length and
+// text messages (both answer a negative value for a bad index).
+std::string ItemText(HWND control, UINT lengthMsg, UINT textMsg, int index) {
+  LRESULT len = SendMessageA(control, lengthMsg, index, 0);
+  if (len <= 0) return {};
   std::vector<char> buf(static_cast<size_t>(len) + 1);
-  SendMessageA(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(buf.data()));
+  SendMessageA(control, textMsg, index, reinterpret_cast<LPARAM>(buf.data()));
   return buf.data();
 }
+
+}  // namespace
+
+std::string ListText(HWND list, int index) { return ItemText(list, LB_GETTEXTLEN, LB_GETTEXT, index); }
 
 int ComboCount(HWND combo) { return static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0)); }
 int ComboCurSel(HWND combo) { return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0)); }
@@ -38,13 +46,7 @@ void ComboSetCurSel(HWND combo, int index) { SendMessageA(combo, CB_SETCURSEL, i
 int ComboAddString(HWND combo, const std::string& text) {
   return static_cast<int>(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
-std::string ComboText(HWND combo, int index) {
-  LRESULT len = SendMessageA(combo, CB_GETLBTEXTLEN, index, 0);
-  if (len == CB_ERR || len <= 0) return {};
-  std::vector<char> buf(static_cast<size_t>(len) + 1);
-  SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buf.data()));
-  return buf.data();
-}
+std::string ComboText(HWND combo, int index) { return ItemText(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
 
 void NotifyParent(HWND control, int code) {
   int id = GetDlgCtrlID(control);
