@@ -1,0 +1,5 @@
+#include "userform/CAboutDlg.h"
+
+#include "userform/resource.h"
+
+CAboutDlg::CAboutDlg() : fw::Dialog(IDD_ABOUTBOX) {}
