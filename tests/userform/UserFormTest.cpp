@@ -155,9 +155,12 @@ TEST_F(UserFormTest, TheLabelsFitTheirPlaces) {
 }
 
 TEST_F(UserFormTest, SendsTheExamplePathAndStoresTheUserId) {
+  std::optional<std::string> storedWhenSent;
+  service_.SetRequestObserver([&](const standin::ReceivedRequest&) { storedWhenSent = MachineSetting("Registered3"); });
   OpenForm();
   FillJoSmith();
   Click(IDOK);
+  EXPECT_EQ(storedWhenSent, kJoSmithPath);  // stored before it was sent
   ASSERT_EQ(service_.Requests().size(), 1u);
   EXPECT_EQ(service_.Requests()[0].line, std::string("GET ") + kJoSmithPath + " HTTP/1.0");
   EXPECT_EQ(service_.Requests()[0].Header("User-Agent"), "My Session");
