@@ -24,6 +24,9 @@ wine_session_start() {
   fi
   mkdir -p "$WINEPREFIX"
   mw_wine wineboot -i >/dev/null 2>&1
+  # Wine draws the caption buttons with Marlett; Debian's Wine does not find
+  # it in its data folder, so the prefix gets its own copy.
+  cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   # Without a window manager nobody draws captions and frames: one Wine
   # virtual desktop for the whole prefix draws them and lets every program of
   # the prefix find the others' windows.
