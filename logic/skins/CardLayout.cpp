@@ -17,4 +17,8 @@ StripPlacement PlaceStrip(int itemWidth, int itemHeight, int pictureWidth, int p
 
 int CardAlpha(bool selected, bool fadeNonSelected) { return selected || !fadeNonSelected ? 255 : 128; }
 
+std::string CardAuthorLine(const std::string& author, bool markBasic) {
+  return "Author : " + author + (markBasic ? "  -  (Basic)" : "");
+}
+
 }  // namespace logic

@@ -4,6 +4,8 @@
 // at most h - 20 high, centred vertically 15 pixels from the right edge.
 #pragma once
 
+#include <string>
+
 namespace logic {
 
 struct StripPlacement {
@@ -19,5 +21,9 @@ StripPlacement PlaceStrip(int itemWidth, int itemHeight, int pictureWidth, int p
 
 // 255 for the selected card or when fading is off, 128 otherwise.
 int CardAlpha(bool selected, bool fadeNonSelected);
+
+// The author line of a card: "Author : " and the author, and where the
+// list marks them, "  -  (Basic)" for a skin without a loadable "top".
+std::string CardAuthorLine(const std::string& author, bool markBasic);
 
 }  // namespace logic

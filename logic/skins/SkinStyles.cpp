@@ -1,5 +1,7 @@
 #include "logic/skins/SkinStyles.h"
 
+#include <algorithm>
+
 namespace logic {
 
 std::string StyleSection(int style) { return "SkinStyle" + std::to_string(style); }
@@ -8,7 +10,7 @@ int StyleCount(const ProfileSource& styleFile) { return styleFile.GetInt("SkinSt
 
 std::vector<std::string> StyleNames(const ProfileSource& styleFile) {
   std::vector<std::string> names;
-  const int count = StyleCount(styleFile);
+  const int count = std::min(StyleCount(styleFile), kMaxListedStyles);
   for (int i = 0; i < count; ++i) {
     const std::string section = StyleSection(i);
     names.push_back(styleFile.GetString(section, "Name", section));

@@ -17,8 +17,12 @@ std::string StyleSection(int style);
 // N; 0 or less means the skin has no styles.
 int StyleCount(const ProfileSource& styleFile);
 
+// A style file can claim any number of styles; no skin has this many, and
+// listing more would only stall the page on a broken or hostile file.
+constexpr int kMaxListedStyles = 256;
+
 // The display names of the N styles (a missing "Name" gives the section
-// name); empty when the skin has no styles.
+// name), at most kMaxListedStyles of them; empty when the skin has no styles.
 std::vector<std::string> StyleNames(const ProfileSource& styleFile);
 
 // The file, relative to the skin folder, that realises `style`, or empty

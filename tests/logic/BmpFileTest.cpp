@@ -262,7 +262,9 @@ TEST(BmpFileCorpus, BadAndQuestionableFilesAreRefusedOrReadWithinBounds) {
       auto it = expected.find(name);
       EXPECT_EQ(got, it == expected.end() ? BmpProblem::None : it->second)
           << name << ": " << logic::DescribeBmpProblem(got);
-      if (got == BmpProblem::None) EXPECT_LE(image.pixelOffset + image.pixelSize, bytes.size()) << name;
+      if (got == BmpProblem::None) {
+        EXPECT_LE(image.pixelOffset + image.pixelSize, bytes.size()) << name;
+      }
       ++seen;
     }
   }

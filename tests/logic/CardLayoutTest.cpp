@@ -47,4 +47,11 @@ TEST(CardLayout, FadingHalvesOnlyUnselectedCards) {
   EXPECT_EQ(logic::CardAlpha(true, false), 255);
 }
 
+TEST(CardLayout, AuthorLines) {
+  EXPECT_EQ(logic::CardAuthorLine("Ana", false), "Author : Ana");
+  EXPECT_EQ(logic::CardAuthorLine("", false), "Author : ");
+  EXPECT_EQ(logic::CardAuthorLine("Ana", true), "Author : Ana  -  (Basic)");
+  EXPECT_EQ(logic::CardAuthorLine("", true), "Author :   -  (Basic)");
+}
+
 }  // namespace

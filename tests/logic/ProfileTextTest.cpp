@@ -22,6 +22,12 @@ struct StringCase {
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
+// A literal with its embedded NULs, without the terminating one.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
 class ProfileTextStrings : public testing::TestWithParam<StringCase> {};
 
 TEST_P(ProfileTextStrings, AnswersLikeThePlatform) {
@@ -64,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"CR line ends", "[S]\rk=v\rj=w", "S", "j", "w"},
         StringCase{"no newline at the end", "[S]\nk=last", "S", "k", "last"},
         StringCase{"^Z is a blank", "[S]\nk=v\x1a\n", "S", "k", "v"},
-        StringCase{"NUL ends a key name", std::string("[S]\nk\0junk=v\n", 13), "S", "k", "v"},
-        StringCase{"NUL ends a value", std::string("[S]\nk=ab\0cd\n", 12), "S", "k", "ab"},
-        StringCase{"NUL ends a section name", std::string("[S\0x]\nk=v\n", 11), "S", "k", "v"},
+        StringCase{"NUL ends a key name", Bytes("[S]\nk\0junk=v\n"), "S", "k", "v"},
+        StringCase{"NUL ends a value", Bytes("[S]\nk=ab\0cd\n"), "S", "k", "ab"},
+        StringCase{"NUL ends a section name", Bytes("[S\0x]\nk=v\n"), "S", "k", "v"},
         StringCase{"long value cut to 254", "[S]\nk=" + Repeat('x', 300) + "\n", "S", "k", Repeat('x', 254)},
         StringCase{"value of exactly 254 kept", "[S]\nk=" + Repeat('y', 254) + "\n", "S", "k", Repeat('y', 254)},
         StringCase{"quoted value that fills the buffer loses one more", "[S]\nk=\"abcdefghi\"\n", "S", "k",

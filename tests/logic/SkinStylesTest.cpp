@@ -25,6 +25,14 @@ TEST(SkinStyles, NoPositiveNumberMeansNoStyles) {
   }
 }
 
+TEST(SkinStyles, AHugeNumberOfStylesIsListedOnlyUpToTheLimit) {
+  Names names = logic::StyleNames(ProfileText("[SkinStyles]\nNumber=2000000000\n"));
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(logic::kMaxListedStyles));
+  EXPECT_EQ(names.back(), "SkinStyle255");
+  // The files of styles beyond the list are still resolved as written.
+  EXPECT_EQ(logic::StyleSkinFile(ProfileText("[SkinStyles]\nNumber=2000000000\n"), 4000), "SkinStyle4000");
+}
+
 TEST(SkinStyles, TheFileOfAStyle) {
   ProfileText styles("[SkinStyles]\nNumber=3\n[SkinStyle0]\nSkin=Ignored.uis\n[SkinStyle1]\nSkin=Aqua_Red.uis\n");
   EXPECT_EQ(logic::StyleSkinFile(styles, 0), "");  // style 0 is always the skin's own file

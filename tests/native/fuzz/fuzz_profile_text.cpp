@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   profile.GetInt("PERSONALITY", "TopFrame", 2);
   logic::EntryFromDescription(profile, "Folder", "1");
-  // A style file can claim any number of styles; only look at a few.
-  if (logic::StyleCount(profile) < 64) logic::StyleNames(profile);
+  if (logic::StyleNames(profile).size() > static_cast<std::size_t>(logic::kMaxListedStyles)) std::abort();
   logic::StyleSkinFile(profile, 1);
   return 0;
 }

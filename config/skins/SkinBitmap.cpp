@@ -1,0 +1,43 @@
+#include "config/skins/SkinBitmap.h"
+
+#include "logic/bmp/BmpFile.h"
+#include "logic/skins/SkinPaths.h"
+
+namespace {
+
+// Far more than any skin picture or wallpaper the reader accepts.
+constexpr LONGLONG kLargestPictureFile = 80LL << 20;
+
+bool ReadPictureFile(const std::string& path, std::string* bytes) {
+  if (!logic::FitsPathLimit(path)) return false;
+  fw::FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 || size.QuadPart > kLargestPictureFile)
+    return false;
+  bytes->resize(static_cast<std::size_t>(size.QuadPart));
+  DWORD got = 0;
+  if (!ReadFile(file.Get(), bytes->data(), static_cast<DWORD>(bytes->size()), &got, nullptr)) return false;
+  bytes->resize(got);
+  return true;
+}
+
+}  // namespace
+
+SkinPicture LoadSkinBitmap(const std::string& path) {
+  SkinPicture picture;
+  std::string bytes;
+  logic::BmpImage image;
+  if (!ReadPictureFile(path, &bytes) || logic::ReadBmp(bytes, &image) != logic::BmpProblem::None) return picture;
+  fw::WindowDc screen(nullptr);
+  fw::Bitmap bitmap(CreateCompatibleBitmap(screen.Get(), image.width, image.height));
+  if (!bitmap) return picture;
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(image.info.data());
+  if (SetDIBits(screen.Get(), bitmap.Get(), 0, static_cast<UINT>(image.height), bytes.data() + image.pixelOffset, info,
+                DIB_RGB_COLORS) == 0)
+    return picture;
+  picture.bitmap = std::move(bitmap);
+  picture.width = image.width;
+  picture.height = image.height;
+  return picture;
+}

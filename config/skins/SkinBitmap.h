@@ -1,0 +1,19 @@
+// Pictures named by skins. They are outside input (skins come from
+// downloaded archives): a file is read once, checked by our own header
+// reader (logic/bmp) and only then handed to the platform, as a clean
+// description and a pixel area known to lie inside the file. A file that
+// fails any check gives no picture.
+#pragma once
+
+#include <string>
+
+#include "framework/Handles.h"
+
+struct SkinPicture {
+  fw::Bitmap bitmap;  // compatible with the screen
+  int width = 0;
+  int height = 0;
+  explicit operator bool() const { return static_cast<bool>(bitmap); }
+};
+
+SkinPicture LoadSkinBitmap(const std::string& path);

@@ -1,0 +1,178 @@
+#include "tests/skins/SkinsTestSupport.h"
+
+#include <commctrl.h>
+
+#include <atomic>
+#include <fstream>
+#include <vector>
+
+#include "framework/Ddx.h"
+#include "framework/UiThread.h"
+
+namespace skins_test {
+namespace fs = std::filesystem;
+
+InstallFixture::InstallFixture() {
+  static std::atomic<int> counter{0};
+  dir_ = fs::temp_directory_path() /
+         ("mw-skins-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  testing_support::WriteValue(HKEY_CURRENT_USER, testing_support::SettingsKey("MW5.ini", "Installed"), "Path",
+                              DirText());
+}
+
+InstallFixture::~InstallFixture() {
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+void InstallFixture::WriteFile(const std::string& relativePath, const std::string& bytes) const {
+  fs::path path = dir_ / relativePath;
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+void InstallFixture::AddSkin(const std::string& folder, const std::string& name, const std::string& author,
+                             skingen::Moment modified) const {
+  skingen::SkinSpec spec;
+  spec.folder = folder;
+  spec.name = name;
+  spec.author = author;
+  spec.notes = "Notes of " + name + ".";
+  spec.look = skingen::DemoSkinSpecs().front().look;
+  spec.modified = modified;
+  skingen::WriteSkin(dir_, spec);
+}
+
+void SetSkinSetting(const std::string& key, const std::string& value) {
+  testing_support::WriteValue(HKEY_CURRENT_USER, testing_support::SettingsKey("mw5.ini", "MWZudoDA"), key, value);
+}
+
+std::string SkinSetting(const std::string& key) {
+  return testing_support::ReadValue(HKEY_CURRENT_USER, testing_support::SettingsKey("mw5.ini", "MWZudoDA"), key)
+      .value_or("<missing>");
+}
+
+void InitUi() {
+  static bool done = false;
+  if (done) return;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+  fw::InitUiThread();
+  done = true;
+}
+
+HostWindow::HostWindow(int width, int height) {
+  static const char* const kClass = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "MantleworkSkinsTestHost";
+    RegisterClassA(&wc);
+    return "MantleworkSkinsTestHost";
+  }();
+  hwnd_ = CreateWindowExA(WS_EX_CONTROLPARENT, kClass, "Skins test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, width,
+                          height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+HostWindow::~HostWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs) {
+  return fw::PumpMessagesUntil(done, timeoutMs) && done();
+}
+
+namespace {
+
+struct PendingAction {
+  std::string caption;
+  std::function<void(HWND)> action;
+  UINT_PTR timer = 0;
+};
+PendingAction* g_pending = nullptr;
+
+BOOL CALLBACK FindCaption(HWND hwnd, LPARAM found) {
+  if (IsWindowVisible(hwnd) && fw::WindowText(hwnd) == g_pending->caption) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK LookForWindow(HWND, UINT, UINT_PTR, DWORD) {
+  if (!g_pending) return;
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindCaption, reinterpret_cast<LPARAM>(&found));
+  if (!found) return;
+  std::unique_ptr<PendingAction> pending(g_pending);
+  g_pending = nullptr;
+  KillTimer(nullptr, pending->timer);
+  pending->action(found);
+}
+
+}  // namespace
+
+void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action) {
+  delete g_pending;
+  g_pending = new PendingAction{caption, std::move(action)};
+  g_pending->timer = SetTimer(nullptr, 0, 20, LookForWindow);
+}
+
+void SelectListItem(HWND list, int index) {
+  fw::ListSetCurSel(list, index);
+  fw::NotifyParent(list, LBN_SELCHANGE);
+}
+
+void SelectComboItem(HWND combo, int index) {
+  fw::ComboSetCurSel(combo, index);
+  fw::NotifyParent(combo, CBN_SELCHANGE);
+}
+
+ItemCanvas::ItemCanvas(int width, int height) : width_(width), height_(height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down: row y is line y
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  dc_ = CreateCompatibleDC(nullptr);
+  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bits_ = static_cast<unsigned*>(bits);
+  old_ = SelectObject(dc_, bitmap_);
+}
+
+ItemCanvas::~ItemCanvas() {
+  SelectObject(dc_, old_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+unsigned ItemCanvas::Pixel(int x, int y) const {
+  GdiFlush();
+  return bits_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF;
+}
+
+void ItemCanvas::Clear(unsigned rgb) {
+  GdiFlush();
+  std::fill(bits_, bits_ + static_cast<std::size_t>(width_) * height_, rgb);
+}
+
+void ItemCanvas::DrawItem(HWND owner, int controlId, int index, bool selected) {
+  DRAWITEMSTRUCT d{};
+  d.CtlType = ODT_LISTBOX;
+  d.CtlID = static_cast<UINT>(controlId);
+  d.itemID = static_cast<UINT>(index);
+  d.itemAction = ODA_DRAWENTIRE;
+  d.itemState = selected ? ODS_SELECTED : 0;
+  d.hwndItem = GetDlgItem(owner, controlId);
+  d.hDC = dc_;
+  d.rcItem = RECT{0, 0, width_, height_};
+  SendMessageA(owner, WM_DRAWITEM, static_cast<WPARAM>(controlId), reinterpret_cast<LPARAM>(&d));
+}
+
+}  // namespace skins_test

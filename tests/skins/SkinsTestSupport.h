@@ -1,0 +1,91 @@
+// Helpers of the skin library's tests: a throw-away install directory named
+// in the settings, skins written into it, a visible host window for pages
+// and dialogs, waiting for catalogue builds, and acting on modal dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/support/RegistrySandbox.h"
+#include "tools/skingen/DemoSkins.h"
+
+namespace skins_test {
+
+// A fresh install directory, named by "MW5.ini"/"Installed"/"Path", and a
+// clean settings store; both go away at the end of the test.
+class InstallFixture {
+ public:
+  InstallFixture();
+  ~InstallFixture();
+  InstallFixture(const InstallFixture&) = delete;
+  InstallFixture& operator=(const InstallFixture&) = delete;
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  std::string DirText() const { return dir_.string(); }
+  // Writes a file below the install directory, creating its folder.
+  void WriteFile(const std::string& relativePath, const std::string& bytes) const;
+  // A skin with a plain look, named `name`, by `author`, in `folder`.
+  void AddSkin(const std::string& folder, const std::string& name, const std::string& author,
+               skingen::Moment modified = {}) const;
+
+ private:
+  testing_support::RegistrySandbox sandbox_;
+  std::filesystem::path dir_;
+};
+
+// The settings of the skin library ("mw5.ini", section "MWZudoDA").
+void SetSkinSetting(const std::string& key, const std::string& value);
+std::string SkinSetting(const std::string& key);  // "<missing>" when absent
+
+// Common controls and the UI thread's dispatcher, once per process.
+void InitUi();
+
+// A visible top-level window to host a page as its child.
+class HostWindow {
+ public:
+  HostWindow(int width = 700, int height = 520);
+  ~HostWindow();
+  HWND Hwnd() const { return hwnd_; }
+
+ private:
+  HWND hwnd_ = nullptr;
+};
+
+// Runs messages until `done` or `timeoutMs`; false on time-out.
+bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 20000);
+
+// Calls `action` with the first window of this thread titled `caption` as
+// soon as it appears (from inside the modal loop that shows it).
+void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action);
+
+// Sends what a user's selection in a list or combo box sends.
+void SelectListItem(HWND list, int index);
+void SelectComboItem(HWND combo, int index);
+
+// The pixels of a 32-bit memory canvas that a list item is drawn into.
+class ItemCanvas {
+ public:
+  ItemCanvas(int width, int height);
+  ~ItemCanvas();
+  HDC Dc() const { return dc_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Red, green, blue of pixel (x, y) as 0xRRGGBB.
+  unsigned Pixel(int x, int y) const;
+  // Draws item `index` (selected or not) with the owner's WM_DRAWITEM.
+  void DrawItem(HWND owner, int controlId, int index, bool selected);
+  void Clear(unsigned rgb);
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  unsigned* bits_ = nullptr;
+  int width_, height_;
+};
+
+}  // namespace skins_test

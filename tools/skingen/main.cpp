@@ -1,0 +1,23 @@
+// skingen: writes demo skins into an install directory.
+//   skingen demo <install-dir>          the demo set and the folders to skip
+//   skingen bulk <install-dir> <count>  plain skins for measurements
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/skingen/DemoSkins.h"
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  bool ok = false;
+  if (command == "demo" && argc == 3) {
+    ok = skingen::WriteDemoSkins(argv[2]);
+  } else if (command == "bulk" && argc == 4) {
+    ok = skingen::WriteBulkSkins(argv[2], std::atoi(argv[3]));
+  } else {
+    std::fprintf(stderr, "usage: skingen demo <install-dir> | skingen bulk <install-dir> <count>\n");
+    return 2;
+  }
+  if (!ok) std::fprintf(stderr, "skingen: could not write every file into %s\n", argv[2]);
+  return ok ? 0 : 1;
+}
