@@ -6,5 +6,8 @@ CAboutSkinDlg::CAboutSkinDlg(std::string notes) : fw::Dialog(IDD_ABOUT_SKIN), m_
 
 bool CAboutSkinDlg::OnInitDialog() {
   SetItemText(IDC_ABOUT_SKIN_TEXT, m_notes);
-  return true;
+  // The notes are for reading: the focus goes to Close, so the text is not
+  // shown selected.
+  SetFocus(Item(IDCANCEL));
+  return false;
 }
