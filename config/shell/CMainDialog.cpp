@@ -3,6 +3,7 @@
 #include "config/shell/AppGlobals.h"
 #include "config/shell/CAboutDlg.h"
 #include "config/shell/CConfigPage.h"
+#include "config/shell/SkinCommands.h"
 #include "framework/Canvas.h"
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr int kAboutCommand = 16;
 constexpr int kRailBackground = 1004;
 constexpr int kApplyButton = 3;
+constexpr int kUnloadButton = 4;
+constexpr int kCancelButton = 5;
+constexpr int kOkButton = 6;
 constexpr int kHelpButton = 7;
 
 struct RailButton {
@@ -43,6 +47,10 @@ CMainDialog::CMainDialog() : fw::Dialog(102) {
                                              0, 0, LR_DEFAULTSIZE)));
   for (const auto& b : kRail) OnClick(b.id, [this, id = b.id] { OnRailButton(id); });
   OnClick(kHelpButton, &CMainDialog::OnGeneralHelp);
+  OnClick(kApplyButton, &CMainDialog::OnApply);
+  OnClick(kOkButton, &CMainDialog::OnOkButton);
+  OnClick(kCancelButton, &CMainDialog::OnCancelButton);
+  OnClick(kUnloadButton, &CMainDialog::OnUnload);
   OnDrawItem(kRailBackground, &CMainDialog::DrawRailBackground);
   for (const auto& b : kRail) OnDrawItem(b.id, &CMainDialog::DrawRailButton);
   OnMessage(WM_SYSCOMMAND, &CMainDialog::OnSysCommand);
@@ -137,6 +145,19 @@ void CMainDialog::OnRailButton(int id) {
 }
 
 void CMainDialog::OnGeneralHelp() { OpenHelpFile(Hwnd(), "mw.chm"); }
+
+void CMainDialog::OnApply() { RunApplyCommand(Hwnd()); }
+
+void CMainDialog::OnOkButton() {
+  if (RunOkCommand()) End(IDOK);
+}
+
+// Like Escape and the close box: nothing is saved, the engine is not told.
+void CMainDialog::OnCancelButton() { End(IDCANCEL); }
+
+void CMainDialog::OnUnload() {
+  if (RunUnloadCommand(Hwnd())) End(IDOK);
+}
 
 std::optional<LRESULT> CMainDialog::OnHelp(WPARAM, LPARAM) {
   OpenHelpFile(Hwnd(), "mwconfig.chm");

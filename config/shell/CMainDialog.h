@@ -34,6 +34,11 @@ class CMainDialog : public fw::Dialog {
   void PlacePageHost();
   void OnRailButton(int id);
   void OnGeneralHelp();
+  // The command buttons; their work is in SkinCommands.
+  void OnApply();
+  void OnOkButton();
+  void OnCancelButton();
+  void OnUnload();
   void DrawRailBackground(const DRAWITEMSTRUCT& item);
   void DrawRailButton(const DRAWITEMSTRUCT& item);
   std::optional<LRESULT> OnSysCommand(WPARAM w, LPARAM l);

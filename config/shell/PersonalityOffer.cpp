@@ -1,0 +1,88 @@
+#include "config/shell/PersonalityOffer.h"
+
+#include <vector>
+
+#include "config/shell/CommandTexts.h"
+#include "config/skins/SkinProfile.h"
+#include "framework/Handles.h"
+#include "framework/Shell.h"
+#include "logic/shell/IconThemeCommand.h"
+#include "logic/skins/SkinPaths.h"
+#include "shared/LangText.h"
+#include "shared/SettingsStore.h"
+
+namespace {
+
+struct Question {
+  const char* captionKey;
+  const char* caption;
+  const char* textKey;
+  const char* text;
+};
+const Question kWallpaperQuestion{command_texts::kWallpaperCaptionKey, command_texts::kWallpaperCaption,
+                                  command_texts::kWallpaperQuestionKey, command_texts::kWallpaperQuestion};
+const Question kIconThemeQuestion{command_texts::kIconThemeCaptionKey, command_texts::kIconThemeCaption,
+                                  command_texts::kIconThemeQuestionKey, command_texts::kIconThemeQuestion};
+
+// Yes when the user says so, or at once when "Prompt" is 0.
+bool UserAgrees(HWND owner, const Question& q) {
+  if (ProfileGetInt(command_settings::kSection, command_settings::kPrompt, 1, command_settings::kFile) == 0)
+    return true;
+  const std::string caption = LangText(command_texts::kLangSection, q.captionKey, q.caption);
+  const std::string text = LangText(command_texts::kLangSection, q.textKey, q.text);
+  return fw::ShowMessage(owner, text, caption, MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+// Started without waiting; the program outlives this one and inherits no
+// handles of ours.
+void StartProgram(const std::string& program, std::string commandLine) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info))
+    return;
+  fw::KernelHandle process(info.hProcess);
+  fw::KernelHandle thread(info.hThread);
+}
+
+}  // namespace
+
+Personality ReadPersonality(const std::string& skinFile) {
+  const auto uis = OpenSkinProfile(skinFile);
+  return {uis->GetString("Personality", "WallPaper", ""), uis->GetString("Personality", "IconTheme", "")};
+}
+
+void OfferWallpaper(HWND owner, const std::string& wallpaper) {
+  if (wallpaper.size() <= 1 || !UserAgrees(owner, kWallpaperQuestion)) return;
+  std::string path = logic::InstallRelativePath(GetInstallDir(), wallpaper);
+  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, &path[0], SPIF_UPDATEINIFILE);
+}
+
+void OfferIconTheme(HWND owner, const std::string& iconTheme) {
+  if (iconTheme.size() <= 1) return;
+  const std::string program = IconThemeProgram();
+  if (program.size() <= 1) return;
+  const auto commandLine = logic::IconThemeCommandLine(program, GetInstallDir(), iconTheme);
+  if (!commandLine || !UserAgrees(owner, kIconThemeQuestion)) return;
+  StartProgram(program, *commandLine);
+}
+
+std::string IconThemeProgram() {
+  // Opened for reading only: another product's key is not ours to create,
+  // and asking for more access fails for users who are not administrators.
+  HKEY raw = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, command_settings::kIconThemeKey, 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS)
+    return {};
+  fw::RegKey key(raw);
+  std::vector<char> buffer(kTextBufferSize + 1, '\0');
+  DWORD type = 0;
+  DWORD size = static_cast<DWORD>(kTextBufferSize);
+  if (RegQueryValueExA(raw, command_settings::kIconThemeValue, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                       &size) != ERROR_SUCCESS ||
+      (type != REG_SZ && type != REG_EXPAND_SZ))
+    return {};
+  return std::string(buffer.data());
+}
