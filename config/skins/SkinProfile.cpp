@@ -6,6 +6,7 @@
 
 #include "framework/Handles.h"
 #include "logic/ini/ProfileText.h"
+#include "logic/skins/SkinPaths.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ ReadResult ReadSmallFile(const std::string& path, std::string* bytes) {
 }  // namespace
 
 std::unique_ptr<logic::ProfileSource> OpenSkinProfile(const std::string& path) {
+  // Never handed to the platform: it would cut the path to its limit.
+  if (!logic::FitsPathLimit(path)) return std::make_unique<logic::ProfileText>();
   if (GetACP() != kWesternCodePage) return std::make_unique<PlatformProfile>(path);
   std::string bytes;
   switch (ReadSmallFile(path, &bytes)) {

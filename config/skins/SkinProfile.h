@@ -10,8 +10,8 @@
 // gives exactly the platform's answers for files in the Western code page
 // without a byte-order mark. Anything else (another code page, a Unicode
 // file, a file of more than a megabyte) is answered by the platform's own
-// profile functions, key by key. A file that cannot be opened answers
-// every default, as the platform does.
+// profile functions, key by key. A file that cannot be opened, or whose
+// path is longer than the platform's limit, answers every default.
 std::unique_ptr<logic::ProfileSource> OpenSkinProfile(const std::string& path);
 
 // The platform's profile functions over one file (used for the cases above,

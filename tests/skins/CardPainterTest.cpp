@@ -1,6 +1,7 @@
 // The skin cards drawn into memory and checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -175,6 +176,23 @@ TEST_F(CardPainter, FadingWashesOutUnselectedCardsOnly) {
   EXPECT_EQ(canvas.Pixel(x + 5, y + 5), kRed);
   EXPECT_EQ(Darkest(canvas, 7, 0, x, 70), 0U);
   EXPECT_EQ(canvas.Pixel(5, 35), kWhite);  // no rounded panel
+}
+
+TEST_F(CardPainter, AnAmpersandInANameIsShownAsItIs) {
+  // The rightmost dark pixel of the name: "A&B" is one character wider than
+  // "AB" (not "AB" with an underlined B).
+  auto nameEnd = [this](const std::string& name) {
+    logic::SkinCatalogue c;
+    c.AddEntry({name, "Pic", "", "", "1"});
+    ItemCanvas canvas(400, 70);
+    Paint(canvas, c, false);
+    int end = 0;
+    for (int y = 0; y < 45; ++y)
+      for (int x = 15; x < 200; ++x)
+        if ((canvas.Pixel(x, y) >> 16) < 0x80) end = std::max(end, x);
+    return end;
+  };
+  EXPECT_GT(nameEnd("A&B"), nameEnd("AB") + 5);
 }
 
 TEST_F(CardPainter, EveryPaintReadsTheSkinAgain) {
