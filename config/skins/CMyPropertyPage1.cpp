@@ -8,6 +8,7 @@
 #include "config/skins/CatalogueStore.h"
 #include "config/skins/SkinCardPainter.h"
 #include "config/skins/SkinFiles.h"
+#include "config/skins/SkinPreview.h"
 #include "config/skins/SkinSettings.h"
 #include "config/skins/SkinTexts.h"
 #include "framework/Ddx.h"
@@ -204,7 +205,7 @@ void CMyPropertyPage1::OnSimpleMode() {
                    skin_settings::kFile);
 }
 
-void CMyPropertyPage1::OnPreviewSkin() {}
+void CMyPropertyPage1::OnPreviewSkin() { PreviewSkin(GetSelectedSkinFolder(), GetSelectedStyleIndex()); }
 void CMyPropertyPage1::OnInstallFromDisk() {}
 void CMyPropertyPage1::OnDeleteSkin() {}
 void CMyPropertyPage1::OnInstallFromWeb() {}

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "config/shell/AppGlobals.h"
+#include "config/shell/CMainDialog.h"
 #include "config/skins/CSkinPreviewDlg.h"
 #include "config/skins/SkinFiles.h"
 #include "config/skins/SkinPreview.h"
@@ -12,6 +14,7 @@
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
 #include "tests/apply/SkinWorld.h"
+#include "tests/apply/SkinsPageDriver.h"
 #include "tests/preview/PreviewWatcher.h"
 #include "tests/standins/engine/driver/EngineProcess.h"
 #include "tests/support/RegistrySandbox.h"
@@ -224,6 +227,20 @@ TEST_F(PreviewDialogTest, ThePreviewButtonsRulesForDisabledBasicAndStyledSkins) 
     }
     EXPECT_EQ(shown_, c.warned ? std::vector<std::string>{basic} : std::vector<std::string>{});
   }
+}
+
+TEST_F(PreviewDialogTest, ThePreviewButtonShowsTheSelectedCardInTheSelectedStyle) {
+  CMainDialog main;
+  ASSERT_NE(main.Create(nullptr), nullptr);
+  ASSERT_TRUE(apply_tests::WaitForSkinList());
+  ASSERT_TRUE(apply_tests::SelectSkinCard("Glass", 1));
+  PreviewWatcher watcher;
+  SendMessageA(g_skinsPage->Item(1005), BM_CLICK, 0, 0);
+  EXPECT_EQ(watcher.Shown(), std::vector<std::string>{world_.PathOf("Glass\\Glass_Green.uis")});
+  ASSERT_TRUE(apply_tests::SelectSkinCard(" Disabled"));
+  SendMessageA(g_skinsPage->Item(1005), BM_CLICK, 0, 0);
+  EXPECT_EQ(watcher.Shown().size(), 1u) << "the Disabled card has no preview";
+  EXPECT_TRUE(shown_.empty());
 }
 
 TEST_F(PreviewDialogTest, MWHookWith600RepaintsAtOnceAndOtherValuesDoNot) {
