@@ -5,6 +5,11 @@
 set(MW_SOURCE_DIR_WIN "Z:${CMAKE_SOURCE_DIR}")
 set(MW_BINARY_DIR_WIN "Z:${CMAKE_BINARY_DIR}")
 
+# The team's corpus of outside test files (bitmaps, archives) lies beside the
+# repository; a clone elsewhere on this machine finds it at /work/shared.
+include(${CMAKE_CURRENT_LIST_DIR}/corpus.cmake)
+set(MW_CORPUS_DIR_WIN "Z:${MW_CORPUS_DIR}")
+
 # A GoogleTest program that ctest runs through Wine.
 #   mw_add_gtest(name SOURCES a.cpp b.rc LIBS lib1 lib2)
 function(mw_add_gtest name)
@@ -12,7 +17,8 @@ function(mw_add_gtest name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} gmock gtest_main)
   target_compile_definitions(${name} PRIVATE
-    MW_SOURCE_DIR="${MW_SOURCE_DIR_WIN}" MW_BINARY_DIR="${MW_BINARY_DIR_WIN}")
+    MW_SOURCE_DIR="${MW_SOURCE_DIR_WIN}" MW_BINARY_DIR="${MW_BINARY_DIR_WIN}"
+    MW_CORPUS_DIR="${MW_CORPUS_DIR_WIN}")
   add_test(NAME ${name} COMMAND ${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)

@@ -209,7 +209,7 @@ std::string ReadBytes(const std::string& path) {
 TEST_F(SkinFrameTest, OutsideBitmapsNeverBreakTheDrawing) {
   const std::set<std::string> harmlessFaults = {"badbitssize.bmp", "baddens1.bmp", "baddens2.bmp",
                                                 "badfilesize.bmp", "pal8badindex.bmp"};
-  const std::string corpus = std::string(MW_SOURCE_DIR) + "/../shared/corpus/bmp/";
+  const std::string corpus = std::string(MW_CORPUS_DIR) + "/bmp/";
   for (const char* folder : {"g", "q", "b"}) {
     WIN32_FIND_DATAA found;
     fw::FindHandle find(FindFirstFileA((corpus + folder + "/*.bmp").c_str(), &found));

@@ -9,7 +9,7 @@
 
 namespace logic_tests {
 
-inline std::string CorpusDir(const std::string& sub) { return std::string(MW_SOURCE_DIR) + "/../shared/corpus/" + sub; }
+inline std::string CorpusDir(const std::string& sub) { return std::string(MW_CORPUS_DIR) + "/" + sub; }
 
 inline std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

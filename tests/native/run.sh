@@ -11,6 +11,10 @@ fi
 cmake --build "$build" -j"$(nproc)" -- --no-print-directory -s
 "$build/logic_tests_native" --gtest_brief=1
 
+# The corpus of outside files: beside the repository, else at /work/shared.
+corpus="$root/../shared/corpus"
+[ -d "$corpus" ] || corpus=/work/shared/corpus
+
 seconds="${MW_FUZZ_SECONDS:-5}"
 if [ "$seconds" = 0 ] || ! command -v clang++ >/dev/null; then exit 0; fi
 logic_sources=$(find "$root/logic" -name '*.cpp' | sort)
@@ -27,7 +31,13 @@ for source in "$root"/tests/native/fuzz/*.cpp; do
   mkdir -p "$work"
   seeds=$(sed -n 's|^// seeds: ||p' "$source")
   seed_dirs=()
-  for s in $seeds; do seed_dirs+=("$root/$s"); done
+  for s in $seeds; do
+    case "$s" in
+      ../shared/corpus/*) s="$corpus/${s#../shared/corpus/}" ;;
+      *) s="$root/$s" ;;
+    esac
+    [ -d "$s" ] && seed_dirs+=("$s")
+  done
   "$binary" -max_total_time="$seconds" -print_final_stats=0 "$work" "${seed_dirs[@]}" >"$build/$name.log" 2>&1 ||
     { tail -n 40 "$build/$name.log"; echo "fuzzing $name found a fault (log: $build/$name.log)"; exit 1; }
   echo "fuzzed $name for ${seconds}s ($(find "$work" -type f | wc -l) inputs kept in $work)"

@@ -211,7 +211,7 @@ TEST_F(CardPainter, OutsidePicturesNeverBreakTheCard) {
   // inside the headers or past the end (those crash the platform's own
   // loader), as a skin's "top" picture.
   std::vector<std::pair<std::string, std::string>> files;
-  const std::string corpus = std::string(MW_SOURCE_DIR) + "/../shared/corpus/bmp/";
+  const std::string corpus = std::string(MW_CORPUS_DIR) + "/bmp/";
   for (const char* dir : {"b", "q", "g"})
     for (const auto& entry : std::filesystem::directory_iterator(corpus + dir)) {
       std::ifstream in(entry.path(), std::ios::binary);

@@ -1,0 +1,12 @@
+# Finds the corpus of outside test files: beside the repository (../shared),
+# or at /work/shared on the team's machines. Sets MW_CORPUS_DIR (a host path).
+get_filename_component(_mw_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+foreach(candidate ${_mw_root}/../shared/corpus /work/shared/corpus)
+  if(EXISTS ${candidate}/bmp)
+    get_filename_component(MW_CORPUS_DIR ${candidate} ABSOLUTE)
+    break()
+  endif()
+endforeach()
+if(NOT MW_CORPUS_DIR)
+  message(FATAL_ERROR "The corpus of outside test files (shared/corpus) was not found")
+endif()
