@@ -1,5 +1,7 @@
 #include "framework/Dialog.h"
 
+#include <algorithm>
+
 #include "framework/Ddx.h"
 
 namespace fw {
@@ -11,6 +13,23 @@ bool ReturnsResultDirectly(UINT msg) {
   return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_COMPAREITEM ||
          msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_QUERYDRAGICON ||
          msg == WM_INITDIALOG;
+}
+
+// Centres a modal dialog over its owner, kept inside the owner's monitor.
+void CentreOverOwner(HWND dialog) {
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  if (!owner || !IsWindowVisible(owner)) return;
+  RECT d, o;
+  GetWindowRect(dialog, &d);
+  GetWindowRect(owner, &o);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  int w = d.right - d.left, h = d.bottom - d.top;
+  int x = std::max<int>(work.left, std::min<int>(o.left + (o.right - o.left - w) / 2, work.right - w));
+  int y = std::max<int>(work.top, std::min<int>(o.top + (o.bottom - o.top - h) / 2, work.bottom - h));
+  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -75,6 +94,7 @@ INT_PTR CALLBACK Dialog::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 INT_PTR Dialog::Handle(UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_INITDIALOG) {
+    if (modal_) CentreOverOwner(hwnd_);
     try {
       return OnInitDialog() ? TRUE : FALSE;
     } catch (...) {

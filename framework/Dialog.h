@@ -16,7 +16,8 @@ class Dialog : public MessageMap {
   explicit Dialog(UINT templateId);
   virtual ~Dialog();
 
-  // Runs the dialog modally; answers the value given to End.
+  // Runs the dialog modally, centred over its owner; answers the value
+  // given to End.
   INT_PTR RunModal(HWND owner);
   // Creates the dialog without a modal loop (property pages, tests).
   HWND Create(HWND parent);

@@ -102,10 +102,15 @@ TEST_F(MainDialogTest, RailButtonsShowTheirPagesAndCreateEachWindowOnce) {
     EXPECT_EQ(main_.PageHost()->Sheet().ActivePage(), page);
     ASSERT_NE(Page(page).Hwnd(), nullptr);
     first[page] = Page(page).Hwnd();
-    for (int other = 0; other < 5; ++other)
-      if (other != page && Page(other).Hwnd()) EXPECT_FALSE(IsWindowVisible(Page(other).Hwnd()));
+    for (int other = 0; other < 5; ++other) {
+      if (other != page && Page(other).Hwnd()) {
+        EXPECT_FALSE(IsWindowVisible(Page(other).Hwnd()));
+      }
+    }
     EXPECT_TRUE(DrawnSelected(kRail[i]));
-    if (i > 0) EXPECT_FALSE(DrawnSelected(kRail[i - 1]));
+    if (i > 0) {
+      EXPECT_FALSE(DrawnSelected(kRail[i - 1]));
+    }
   }
   EXPECT_EQ(g_settingsPage, static_cast<void*>(&Page(1)));
   EXPECT_EQ(g_backgroundsPage, static_cast<void*>(&Page(2)));
