@@ -11,9 +11,6 @@
 
 namespace apply_tests {
 
-// Saves the screen rectangle `area` as a 24-bit .bmp file.
-bool SaveScreenArea(const RECT& area, const std::string& bmpPath);
-
 class QuestionShot {
  public:
   // Waits (bounded) for a dialog box captioned `caption`, saves the area

@@ -11,14 +11,19 @@ namespace testing_support {
 bool SaveWindowShot(HWND window, const std::string& bmpPath) {
   RECT r;
   if (!GetWindowRect(window, &r)) return false;
-  int w = r.right - r.left, h = r.bottom - r.top;
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   // Wine hands a window's drawing to the X server a little later; read the
   // screen only once it has.
   fw::PumpMessagesUntil([] { return false; }, 400);
+  return SaveScreenArea(r, bmpPath);
+}
+
+bool SaveScreenArea(const RECT& area, const std::string& bmpPath) {
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  if (w <= 0 || h <= 0) return false;
   fw::WindowDc screen(nullptr);
   fw::Canvas canvas(screen.Get(), w, h);
-  BitBlt(canvas.Dc(), 0, 0, w, h, screen.Get(), r.left, r.top, SRCCOPY);
+  BitBlt(canvas.Dc(), 0, 0, w, h, screen.Get(), area.left, area.top, SRCCOPY);
 
   BITMAPINFOHEADER info{};
   info.biSize = sizeof info;

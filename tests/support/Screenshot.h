@@ -9,6 +9,8 @@
 namespace testing_support {
 
 bool SaveWindowShot(HWND window, const std::string& bmpPath);
+// Saves the screen rectangle `area` as it is shown now.
+bool SaveScreenArea(const RECT& area, const std::string& bmpPath);
 // Reads one pixel of a window's current screen image (for checks).
 COLORREF ScreenPixel(HWND window, int x, int y);
 
