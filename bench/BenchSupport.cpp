@@ -1,13 +1,11 @@
 #include "bench/BenchSupport.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "framework/UiThread.h"
 #include "shared/SettingsStore.h"
+#include "tests/support/HostWindow.h"
 
 namespace bench {
 
@@ -35,17 +33,8 @@ InstallDir::~InstallDir() {
 }
 
 HWND MakeHostWindow() {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
-  fw::InitUiThread();
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = "MantleworkBenchHost";
-  RegisterClassA(&wc);
-  return CreateWindowExA(WS_EX_CONTROLPARENT, wc.lpszClassName, "Benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                         700, 520, nullptr, nullptr, wc.hInstance, nullptr);
+  static testing_support::HostWindow host(700, 520);
+  return host.Hwnd();
 }
 
 void LetFilesAge() { Sleep(2500); }

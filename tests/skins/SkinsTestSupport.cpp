@@ -1,6 +1,5 @@
 #include "tests/skins/SkinsTestSupport.h"
 
-#include <commctrl.h>
 
 #include <atomic>
 #include <fstream>
@@ -53,33 +52,6 @@ void SetSkinSetting(const std::string& key, const std::string& value) {
 std::string SkinSetting(const std::string& key) {
   return testing_support::ReadValue(HKEY_CURRENT_USER, testing_support::SettingsKey("mw5.ini", "MWZudoDA"), key)
       .value_or("<missing>");
-}
-
-void InitUi() {
-  static bool done = false;
-  if (done) return;
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
-  fw::InitUiThread();
-  done = true;
-}
-
-HostWindow::HostWindow(int width, int height) {
-  static const char* const kClass = [] {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = "MantleworkSkinsTestHost";
-    RegisterClassA(&wc);
-    return "MantleworkSkinsTestHost";
-  }();
-  hwnd_ = CreateWindowExA(WS_EX_CONTROLPARENT, kClass, "Skins test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, width,
-                          height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-}
-
-HostWindow::~HostWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
 }
 
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs) {

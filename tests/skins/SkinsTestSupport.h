@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/HostWindow.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tools/skingen/DemoSkins.h"
 
@@ -42,18 +43,9 @@ void SetSkinSetting(const std::string& key, const std::string& value);
 std::string SkinSetting(const std::string& key);  // "<missing>" when absent
 
 // Common controls and the UI thread's dispatcher, once per process.
-void InitUi();
-
-// A visible top-level window to host a page as its child.
-class HostWindow {
- public:
-  HostWindow(int width = 700, int height = 520);
-  ~HostWindow();
-  HWND Hwnd() const { return hwnd_; }
-
- private:
-  HWND hwnd_ = nullptr;
-};
+// The shared test host (common controls, UI dispatcher, a visible window).
+using testing_support::HostWindow;
+inline void InitUi() { testing_support::InitUiForTests(); }
 
 // Runs messages until `done` or `timeoutMs`; false on time-out.
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 20000);
