@@ -53,12 +53,12 @@ TEST_F(CatalogueBuild, SortsByInstalledDateWithKeysFromTheFolderTimes) {
   EXPECT_EQ(c.Cell(0, c.dateColumn()), "0");
   EXPECT_EQ(c.Name(1), "Classic Steel");  // 2018, the oldest
   EXPECT_EQ(c.Name(c.Count() - 1), "Graphite");  // 29 February 2024
-  for (const skingen::SkinSpec& spec : skingen::DemoSkinSpecs()) {
-    const skingen::Moment& m = spec.modified;
-    const int row = c.FindSkinByName(spec.name);
-    ASSERT_GT(row, 0) << spec.name;
+  for (const skingen::SkinDesign& design : skingen::DemoSkinDesigns()) {
+    const skingen::Moment& m = design.modified;
+    const int row = c.FindSkinByName(design.name);
+    ASSERT_GT(row, 0) << design.name;
     EXPECT_EQ(c.Cell(row, c.dateColumn()), logic::InstalledDateKey({m.year, m.month, m.day, m.hour, m.minute}))
-        << spec.name;
+        << design.name;
   }
   // Outside the date order the key is "1".
   logic::SkinCatalogue byName = Build(SkinSortMode::SortByName);

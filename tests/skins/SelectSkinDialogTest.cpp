@@ -12,14 +12,14 @@ namespace {
 
 void WriteStyledSkin(const skins_test::InstallFixture& install, const std::string& folder, const std::string& name,
                      int styles) {
-  skingen::SkinSpec spec;
-  spec.folder = folder;
-  spec.name = name;
-  spec.author = "Ann";
-  spec.look = skingen::DemoSkinSpecs().front().look;
+  skingen::SkinDesign design;
+  design.folder = folder;
+  design.name = name;
+  design.author = "Ann";
+  design.look = skingen::DemoSkinDesigns().front().look;
   for (int i = 0; i < styles; ++i)
-    spec.styles.push_back(skingen::StyleSpec{name + " style " + std::to_string(i), std::nullopt, std::nullopt});
-  skingen::WriteSkin(install.Dir(), spec);
+    design.styles.push_back(skingen::StyleDesign{name + " style " + std::to_string(i), std::nullopt, std::nullopt});
+  skingen::WriteSkin(install.Dir(), design);
 }
 
 class SelectSkinDialog : public testing::Test {

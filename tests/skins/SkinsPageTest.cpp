@@ -30,12 +30,12 @@ void WriteFindSet(const skins_test::InstallFixture& install) {
   install.AddSkin("Aqua", "Aqua", "Zed", {2020, 5, 1, 10, 0});
   install.AddSkin("Aquatic", "aquatic", "Ann", {2022, 5, 1, 10, 0});
   install.AddSkin("Basalt", "Basalt", "Mia", {2019, 5, 1, 10, 0});
-  skingen::SkinSpec carbon;
+  skingen::SkinDesign carbon;
   carbon.folder = carbon.name = "Carbon";
   carbon.author = "Mia";
-  carbon.look = skingen::DemoSkinSpecs().front().look;
-  carbon.styles = {skingen::StyleSpec{"Carbon Grey", std::nullopt, std::nullopt},
-                   skingen::StyleSpec{"Carbon Red", "Carbon_Red.uis", carbon.look}};
+  carbon.look = skingen::DemoSkinDesigns().front().look;
+  carbon.styles = {skingen::StyleDesign{"Carbon Grey", std::nullopt, std::nullopt},
+                   skingen::StyleDesign{"Carbon Red", "Carbon_Red.uis", carbon.look}};
   carbon.modified = {2021, 5, 1, 10, 0};
   skingen::WriteSkin(install.Dir(), carbon);
 }

@@ -35,14 +35,14 @@ void InstallFixture::WriteFile(const std::string& relativePath, const std::strin
 
 void InstallFixture::AddSkin(const std::string& folder, const std::string& name, const std::string& author,
                              skingen::Moment modified) const {
-  skingen::SkinSpec spec;
-  spec.folder = folder;
-  spec.name = name;
-  spec.author = author;
-  spec.notes = "Notes of " + name + ".";
-  spec.look = skingen::DemoSkinSpecs().front().look;
-  spec.modified = modified;
-  skingen::WriteSkin(dir_, spec);
+  skingen::SkinDesign design;
+  design.folder = folder;
+  design.name = name;
+  design.author = author;
+  design.notes = "Notes of " + name + ".";
+  design.look = skingen::DemoSkinDesigns().front().look;
+  design.modified = modified;
+  skingen::WriteSkin(dir_, design);
 }
 
 void SetSkinSetting(const std::string& key, const std::string& value) {

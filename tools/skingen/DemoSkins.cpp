@@ -42,23 +42,26 @@ class Description {
   std::ostringstream text_;
 };
 
-std::string DescriptionText(const SkinSpec& spec, const std::string& topPicture) {
+std::string DescriptionText(const SkinDesign& design, const std::string& topPicture) {
   Description d;
-  d.Section("TitlebarSkin").Key("SkinName", spec.name).OptionalKey("SkinAuthor", spec.author).OptionalKey("SpecialNotes", spec.notes);
-  if (spec.basic) d.Key("ActiveTitle", spec.folder + "\\title.bmp");
+  d.Section("TitlebarSkin")
+      .Key("SkinName", design.name)
+      .OptionalKey("SkinAuthor", design.author)
+      .OptionalKey("SpecialNotes", design.notes);
+  if (design.basic) d.Key("ActiveTitle", design.folder + "\\title.bmp");
   d.Section("Personality");
-  if (!spec.basic) {
+  if (!design.basic) {
     d.Key("top", topPicture);
-    if (spec.topFrame) d.Key("TopFrame", std::to_string(*spec.topFrame));
+    if (design.topFrame) d.Key("TopFrame", std::to_string(*design.topFrame));
     d.Key("ButtonCount", "3");
   }
-  if (spec.wallpaper) d.Key("WallPaper", spec.folder + "\\wallpaper.bmp");
-  if (spec.iconTheme) d.Key("IconTheme", spec.folder + "\\" + spec.folder + ".ith");
-  d.Section("Colours").Key("ButtonFace", ColourText(spec.buttonFace)).Key("Background", ColourText(spec.background));
+  if (design.wallpaper) d.Key("WallPaper", design.folder + "\\wallpaper.bmp");
+  if (design.iconTheme) d.Key("IconTheme", design.folder + "\\" + design.folder + ".ith");
+  d.Section("Colours").Key("ButtonFace", ColourText(design.buttonFace)).Key("Background", ColourText(design.background));
   return d.Text();
 }
 
-std::string StyleFileText(const std::vector<StyleSpec>& styles) {
+std::string StyleFileText(const std::vector<StyleDesign>& styles) {
   Description d;
   d.Section("SkinStyles").Key("Number", std::to_string(styles.size()));
   for (std::size_t i = 0; i < styles.size(); ++i)
@@ -115,45 +118,45 @@ bool WriteFolderOf(const fs::path& dir) {
 
 }  // namespace
 
-bool WriteSkin(const fs::path& installDir, const SkinSpec& spec) {
-  const fs::path dir = installDir / spec.folder;
+bool WriteSkin(const fs::path& installDir, const SkinDesign& design) {
+  const fs::path dir = installDir / design.folder;
   if (!WriteFolderOf(dir)) return false;
   bool ok = true;
-  if (spec.look) ok &= TitleBarFrames(*spec.look, spec.pictureWidth, spec.frameHeight).Save(dir / "top.bmp");
-  if (spec.basic) ok &= DrawBasicTitle(spec.basicLeft, spec.basicRight, 120, 18).Save(dir / "title.bmp");
-  if (spec.wallpaper) ok &= DrawWallpaper(Darken(spec.background, 0.2f), Darken(spec.background, 0.7f), 320, 240)
+  if (design.look) ok &= TitleBarFrames(*design.look, design.pictureWidth, design.frameHeight).Save(dir / "top.bmp");
+  if (design.basic) ok &= DrawBasicTitle(design.basicLeft, design.basicRight, 120, 18).Save(dir / "title.bmp");
+  if (design.wallpaper) ok &= DrawWallpaper(Darken(design.background, 0.2f), Darken(design.background, 0.7f), 320, 240)
                                 .Save(dir / "wallpaper.bmp");
-  if (spec.iconTheme)
-    ok &= WriteText(dir / (spec.folder + ".ith"), "[IconTheme]\r\nName=" + spec.name + " icons\r\n");
-  const std::string description = spec.descriptionFile.empty() ? spec.folder + ".uis" : spec.descriptionFile;
-  ok &= WriteText(dir / description, DescriptionText(spec, spec.folder + "\\top.bmp"));
-  if (!spec.styles.empty()) {
-    ok &= WriteText(dir / (spec.folder + ".SSD"), StyleFileText(spec.styles));
-    for (std::size_t i = 0; i < spec.styles.size(); ++i) {
-      const StyleSpec& style = spec.styles[i];
+  if (design.iconTheme)
+    ok &= WriteText(dir / (design.folder + ".ith"), "[IconTheme]\r\nName=" + design.name + " icons\r\n");
+  const std::string description = design.descriptionFile.empty() ? design.folder + ".uis" : design.descriptionFile;
+  ok &= WriteText(dir / description, DescriptionText(design, design.folder + "\\top.bmp"));
+  if (!design.styles.empty()) {
+    ok &= WriteText(dir / (design.folder + ".SSD"), StyleFileText(design.styles));
+    for (std::size_t i = 0; i < design.styles.size(); ++i) {
+      const StyleDesign& style = design.styles[i];
       if (!style.look || !style.file) continue;
       const std::string picture = "top" + std::to_string(i) + ".bmp";
-      ok &= TitleBarFrames(*style.look, spec.pictureWidth, spec.frameHeight).Save(dir / picture);
-      ok &= WriteText(dir / *style.file, DescriptionText(spec, spec.folder + "\\" + picture));
+      ok &= TitleBarFrames(*style.look, design.pictureWidth, design.frameHeight).Save(dir / picture);
+      ok &= WriteText(dir / *style.file, DescriptionText(design, design.folder + "\\" + picture));
     }
   }
   // Last: writing the files above moved the folder's time.
-  ok &= SetLastWriteTime(dir, spec.modified);
+  ok &= SetLastWriteTime(dir, design.modified);
   return ok;
 }
 
-std::vector<SkinSpec> DemoSkinSpecs() {
-  std::vector<SkinSpec> s;
+std::vector<SkinDesign> DemoSkinDesigns() {
+  std::vector<SkinDesign> s;
   auto add = [&](std::string folder, std::string name, std::optional<std::string> author,
-                 std::optional<std::string> notes, std::optional<TitleLook> look, Moment when) -> SkinSpec& {
-    SkinSpec spec;
-    spec.folder = std::move(folder);
-    spec.name = std::move(name);
-    spec.author = std::move(author);
-    spec.notes = std::move(notes);
-    spec.look = std::move(look);
-    spec.modified = when;
-    s.push_back(std::move(spec));
+                 std::optional<std::string> notes, std::optional<TitleLook> look, Moment when) -> SkinDesign& {
+    SkinDesign design;
+    design.folder = std::move(folder);
+    design.name = std::move(name);
+    design.author = std::move(author);
+    design.notes = std::move(notes);
+    design.look = std::move(look);
+    design.modified = when;
+    s.push_back(std::move(design));
     return s.back();
   };
 
@@ -172,12 +175,12 @@ std::vector<SkinSpec> DemoSkinSpecs() {
   }
 
   {
-    SkinSpec& carbon = add("Carbon", "Carbon", "Studio Nine",
+    SkinDesign& carbon = add("Carbon", "Carbon", "Studio Nine",
                            "Carbon fibre weave. Three styles: graphite, red and blue accents.",
                            CarbonLook(Rgb(80, 80, 80), Rgb(200, 200, 205)), {2022, 6, 1, 8, 0});
-    carbon.styles = {StyleSpec{"Carbon Graphite", std::nullopt, std::nullopt},
-                     StyleSpec{"Carbon Red", "Carbon_Red.uis", CarbonLook(Rgb(140, 20, 20), Rgb(220, 36, 36))},
-                     StyleSpec{"Carbon Blue", "Carbon_Blue.uis", CarbonLook(Rgb(20, 50, 140), Rgb(40, 120, 240))}};
+    carbon.styles = {StyleDesign{"Carbon Graphite", std::nullopt, std::nullopt},
+                     StyleDesign{"Carbon Red", "Carbon_Red.uis", CarbonLook(Rgb(140, 20, 20), Rgb(220, 36, 36))},
+                     StyleDesign{"Carbon Blue", "Carbon_Blue.uis", CarbonLook(Rgb(20, 50, 140), Rgb(40, 120, 240))}};
     carbon.background = Rgb(24, 24, 26);
   }
 
@@ -195,10 +198,10 @@ std::vector<SkinSpec> DemoSkinSpecs() {
     TitleLook l = Plain(Vertical(Rgb(246, 250, 255), Rgb(188, 214, 240)), Texture::None, 0.6f, Rgb(118, 148, 184),
                         8, ButtonLook::Flat, Rgb(160, 190, 226), Rgb(230, 88, 100), Rgb(255, 255, 255),
                         IconLook::Diamond, Rgb(110, 176, 240));
-    SkinSpec& frost = add("Frost", "Frost", "Pavel Novak", "Frosted glass. The night style has no file yet.", l,
+    SkinDesign& frost = add("Frost", "Frost", "Pavel Novak", "Frosted glass. The night style has no file yet.", l,
                           {2021, 12, 24, 22, 10});
-    frost.styles = {StyleSpec{"Frost Day", std::nullopt, std::nullopt},
-                    StyleSpec{"Frost Night", std::nullopt, std::nullopt}};
+    frost.styles = {StyleDesign{"Frost Day", std::nullopt, std::nullopt},
+                    StyleDesign{"Frost Night", std::nullopt, std::nullopt}};
     frost.background = Rgb(170, 196, 226);
   }
 
@@ -213,7 +216,7 @@ std::vector<SkinSpec> DemoSkinSpecs() {
                         IconLook::Orb, Rgb(240, 200, 90));
     l.accentLine = true;
     l.accent = Rgb(230, 190, 90);
-    SkinSpec& harbor = add("Harbor", "Harbor Lights", "Kenji Watanabe", std::nullopt, l, {2020, 2, 2, 20, 2});
+    SkinDesign& harbor = add("Harbor", "Harbor Lights", "Kenji Watanabe", std::nullopt, l, {2020, 2, 2, 20, 2});
     harbor.pictureWidth = 320;  // wider than a card's strip: the card shows its left part
   }
 
@@ -226,7 +229,7 @@ std::vector<SkinSpec> DemoSkinSpecs() {
     TitleLook l = Plain(Vertical(Rgb(44, 44, 112), Rgb(8, 8, 40)), Texture::Stars, 0.2f, Rgb(4, 4, 20), 8,
                         ButtonLook::Ring, Rgb(200, 200, 255), Rgb(255, 140, 200), Rgb(200, 200, 255),
                         IconLook::Orb, Rgb(230, 230, 255));
-    SkinSpec& midnight = add("Midnight", "Midnight", "Mira Lindqvist",
+    SkinDesign& midnight = add("Midnight", "Midnight", "Mira Lindqvist",
                              "Night sky with a matching wallpaper and icon theme.", l, {2023, 10, 31, 23, 59});
     midnight.wallpaper = true;
     midnight.iconTheme = true;
@@ -240,20 +243,20 @@ std::vector<SkinSpec> DemoSkinSpecs() {
       {2019, 5, 17, 7, 40});
 
   {
-    SkinSpec& orchid =
+    SkinDesign& orchid =
         add("Orchid", "Orchid", "Lena Park", "Pastel petals. Its styles have no names of their own.",
             Gel(Rgb(232, 194, 242), Rgb(168, 108, 198), Rgb(108, 60, 130), 11, Rgb(255, 222, 240), Rgb(222, 202, 255),
                 Rgb(238, 108, 158), IconLook::Diamond, Rgb(255, 236, 255), 0.7f),
             {2021, 6, 5, 14, 0});
-    orchid.styles = {StyleSpec{std::nullopt, std::nullopt, std::nullopt},
-                     StyleSpec{std::nullopt, "Orchid_Rose.uis",
+    orchid.styles = {StyleDesign{std::nullopt, std::nullopt, std::nullopt},
+                     StyleDesign{std::nullopt, "Orchid_Rose.uis",
                                Gel(Rgb(250, 196, 210), Rgb(200, 90, 120), Rgb(120, 40, 70), 11, Rgb(255, 230, 236),
                                    Rgb(255, 200, 220), Rgb(220, 60, 90), IconLook::Diamond, Rgb(255, 240, 245),
                                    0.7f)}};
   }
 
   {
-    SkinSpec& basic = add("ClassicSteel", "Classic Steel", "Orrisoft Labs",
+    SkinDesign& basic = add("ClassicSteel", "Classic Steel", "Orrisoft Labs",
                           "A Basic skin: a plain title band, no buttons of its own.", std::nullopt,
                           {2018, 4, 1, 10, 0});
     basic.basic = true;
@@ -278,10 +281,10 @@ std::vector<SkinSpec> DemoSkinSpecs() {
 
 bool WriteDemoSkins(const fs::path& installDir) {
   bool ok = WriteFolderOf(installDir);
-  for (const SkinSpec& spec : DemoSkinSpecs()) ok &= WriteSkin(installDir, spec);
+  for (const SkinDesign& design : DemoSkinDesigns()) ok &= WriteSkin(installDir, design);
 
   // Folders the catalogue leaves out.
-  SkinSpec old = DemoSkinSpecs().front();
+  SkinDesign old = DemoSkinDesigns().front();
   old.folder = ".old";
   old.name = "Old Aurora";
   ok &= WriteSkin(installDir, old);
@@ -290,7 +293,7 @@ bool WriteDemoSkins(const fs::path& installDir) {
   ok &= WriteFolderOf(installDir / "Nameless");
   ok &= WriteText(installDir / "Nameless" / "Nameless.uis",
                   "[TitlebarSkin]\r\nSkinName=\r\nSkinAuthor=Nobody\r\n");
-  SkinSpec mismatch = DemoSkinSpecs()[1];
+  SkinDesign mismatch = DemoSkinDesigns()[1];
   mismatch.folder = "Mismatch";
   mismatch.name = "Mismatched Name";
   mismatch.descriptionFile = "Other.uis";
@@ -305,7 +308,7 @@ bool WriteBulkSkins(const fs::path& installDir, int count) {
                                          "Pavel Novak", "Kenji Watanabe", "", "Ana Sousa"};
   const fs::path art = installDir / ".art";  // starts with '.': never a skin itself
   bool ok = WriteFolderOf(art) &&
-            TitleBarFrames(DemoSkinSpecs().front().look.value(), 150, 30).Save(art / "top.bmp");
+            TitleBarFrames(DemoSkinDesigns().front().look.value(), 150, 30).Save(art / "top.bmp");
   for (int i = 0; i < count && ok; ++i) {
     char folder[32];
     std::snprintf(folder, sizeof folder, "Bulk%05d", i);

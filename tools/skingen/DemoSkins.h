@@ -17,13 +17,13 @@ namespace skingen {
 
 // One style of a skin's style file. A style with a `look` gets its own
 // description file `file` with its own picture.
-struct StyleSpec {
+struct StyleDesign {
   std::optional<std::string> name;  // no "Name" key when empty
   std::optional<std::string> file;  // no "Skin" key when empty
   std::optional<TitleLook> look;
 };
 
-struct SkinSpec {
+struct SkinDesign {
   std::string folder;
   std::string name;                    // "SkinName"
   std::optional<std::string> author;   // no "SkinAuthor" key when empty
@@ -36,7 +36,7 @@ struct SkinSpec {
   // band drawn from `basicLeft` to `basicRight` instead.
   bool basic = false;
   Colour basicLeft, basicRight;
-  std::vector<StyleSpec> styles;       // none: no style file
+  std::vector<StyleDesign> styles;       // none: no style file
   bool wallpaper = false;              // "WallPaper" and the picture
   bool iconTheme = false;              // "IconTheme" and the theme file
   Colour buttonFace = Rgb(212, 208, 200);
@@ -46,10 +46,10 @@ struct SkinSpec {
 };
 
 // Writes one skin folder; returns false when a file could not be written.
-bool WriteSkin(const std::filesystem::path& installDir, const SkinSpec& spec);
+bool WriteSkin(const std::filesystem::path& installDir, const SkinDesign& design);
 
 // The demo set: fifteen skins of different looks, names and authors.
-std::vector<SkinSpec> DemoSkinSpecs();
+std::vector<SkinDesign> DemoSkinDesigns();
 
 // Writes the demo set and the folders that are not skins (".old", a folder
 // without its description, one with an empty "SkinName", one whose
