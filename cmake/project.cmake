@@ -8,7 +8,10 @@ set(MW_BINARY_DIR_WIN "Z:${CMAKE_BINARY_DIR}")
 # The team's corpus of outside test files (bitmaps, archives) lies beside the
 # repository; a clone elsewhere on this machine finds it at /work/shared.
 include(${CMAKE_CURRENT_LIST_DIR}/corpus.cmake)
-set(MW_CORPUS_DIR_WIN "Z:${MW_CORPUS_DIR}")
+set(MW_CORPUS_DIR_WIN "")
+if(MW_CORPUS_DIR)
+  set(MW_CORPUS_DIR_WIN "Z:${MW_CORPUS_DIR}")
+endif()
 
 # A GoogleTest program that ctest runs through Wine.
 #   mw_add_gtest(name SOURCES a.cpp b.rc LIBS lib1 lib2)

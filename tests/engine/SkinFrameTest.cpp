@@ -9,6 +9,7 @@
 #include "tests/engine/SkinFixture.h"
 #include "tests/standins/engine/driver/EngineProcess.h"
 #include "tests/standins/engine/skin/FramePainter.h"
+#include "tests/support/Corpus.h"
 
 using namespace engine_tests;
 using testing_support::SkinDllPath;
@@ -207,6 +208,7 @@ std::string ReadBytes(const std::string& path) {
 // whose fault lies in a field the reader does not rely on (it sizes the
 // pixels itself and gives every palette index an entry).
 TEST_F(SkinFrameTest, OutsideBitmapsNeverBreakTheDrawing) {
+  MW_REQUIRE_CORPUS();
   const std::set<std::string> harmlessFaults = {"badbitssize.bmp", "baddens1.bmp", "baddens2.bmp",
                                                 "badfilesize.bmp", "pal8badindex.bmp"};
   const std::string corpus = std::string(MW_CORPUS_DIR) + "/bmp/";

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LogicTestFiles.h"
+#include "tests/support/Corpus.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ TEST(BmpFile, RleStreamsThatStayInsideAreMeasured) {
 // The outside corpus: good files are read; every other file is either
 // refused with the expected problem or read with all its parts inside it.
 TEST(BmpFileCorpus, GoodFilesAreRead) {
+  MW_REQUIRE_CORPUS();
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(logic_tests::CorpusDir("bmp/g"))) {
     std::string bytes = logic_tests::ReadWholeFile(entry.path().string());
@@ -224,6 +226,7 @@ TEST(BmpFileCorpus, GoodFilesAreRead) {
 }
 
 TEST(BmpFileCorpus, BadAndQuestionableFilesAreRefusedOrReadWithinBounds) {
+  MW_REQUIRE_CORPUS();
   const std::map<std::string, BmpProblem> expected = {
       {"badbitcount.bmp", BmpProblem::UnsupportedFormat},
       {"badheadersize.bmp", BmpProblem::UnsupportedHeader},

@@ -12,6 +12,7 @@
 #include "logic/skins/SkinCatalogue.h"
 #include "tests/skins/SkinsTestSupport.h"
 #include "tools/skingen/Picture.h"
+#include "tests/support/Corpus.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ TEST_F(CardPainter, EveryPaintReadsTheSkinAgain) {
 }
 
 TEST_F(CardPainter, OutsidePicturesNeverBreakTheCard) {
+  MW_REQUIRE_CORPUS();
   // Every file of the outside corpus, and files whose pixel offset lies
   // inside the headers or past the end (those crash the platform's own
   // loader), as a skin's "top" picture.
