@@ -1,0 +1,136 @@
+// The real MWConfig.exe in a world of demo skins with the stand-in engine:
+// it starts, lists the skins, applies the chosen one to the engine and ends
+// on Cancel. Driven from outside, as a user's clicks would drive it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/Ddx.h"
+#include "framework/Handles.h"
+#include "tests/standins/engine/driver/EngineProcess.h"
+#include "tests/support/RegistrySandbox.h"
+#include "tools/skingen/DemoSkins.h"
+
+using namespace testing_support;
+
+namespace {
+
+const char kTitle[] = "Mantlework Configuration";
+
+struct Found {
+  int id;
+  const char* className;
+  HWND hwnd = nullptr;
+};
+
+// A control of the main window or of one of its pages, by id and class.
+HWND FindControl(HWND main, int id, const char* className) {
+  Found found{id, className};
+  EnumChildWindows(
+      main,
+      [](HWND child, LPARAM l) -> BOOL {
+        auto* f = reinterpret_cast<Found*>(l);
+        char cls[64] = {};
+        GetClassNameA(child, cls, sizeof cls);
+        if (GetDlgCtrlID(child) == f->id && lstrcmpiA(cls, f->className) == 0) {
+          f->hwnd = child;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.hwnd;
+}
+
+template <class Done>
+bool WaitFor(Done done, DWORD ms) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(50))
+    if (done()) return true;
+  return done();
+}
+
+class ConfigProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    install_ = std::filesystem::path(temp) / ("mw-e2e-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::remove_all(install_);
+    std::filesystem::create_directories(install_);
+    ASSERT_TRUE(skingen::WriteDemoSkins(install_));
+    WriteValue(HKEY_CURRENT_USER, SettingsKey("MW5.ini", "Installed"), "Path", install_.string());
+    WriteValue(HKEY_CURRENT_USER, SettingsKey("MW5.ini", "MWZudoDA"), "Prompt", "0");
+    WriteValue(HKEY_CURRENT_USER, SettingsKey("MW5.ini", "MWZudoDA"), "Wallpaper", "0");
+  }
+  void TearDown() override {
+    if (program_) {
+      TerminateProcess(program_.Get(), 1);
+      WaitForSingleObject(program_.Get(), 2000);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(install_, ignored);
+  }
+
+  // Starts MWConfig.exe and waits (bounded) for its main window.
+  HWND StartProgram() {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::string command = "\"" MW_CONFIG_EXE "\"";
+    if (!CreateProcessA(MW_CONFIG_EXE, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+      return nullptr;
+    program_.Reset(pi.hProcess);
+    CloseHandle(pi.hThread);
+    HWND main = nullptr;
+    WaitFor([&] { return (main = FindWindowA(nullptr, kTitle)) != nullptr; }, 15000);
+    return main;
+  }
+
+  RegistrySandbox sandbox_;
+  std::filesystem::path install_;
+  fw::KernelHandle program_;
+};
+
+TEST_F(ConfigProgramTest, ListsTheSkinsAppliesOneToTheEngineAndEndsOnCancel) {
+  EngineProcess engine;
+  ASSERT_TRUE(engine.Start({"SkinSet", "SkinSet2"}));
+  HWND main = StartProgram();
+  ASSERT_NE(main, nullptr) << "no main window";
+
+  // The catalogue fills on a worker; the title carries a suffix meanwhile.
+  HWND list = FindControl(main, 1008, "ListBox");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) > 10 && fw::WindowText(main) == kTitle; }, 15000))
+      << fw::ListCount(list) << " items, title " << fw::WindowText(main);
+  EXPECT_EQ(fw::WindowText(FindControl(main, 1017, "Static")), "Selected skin :  Disabled");
+
+  // Choose the second card (sorted by name: the first skin after Disabled).
+  fw::ListSetCurSel(list, 1);
+  fw::NotifyParent(list, LBN_SELCHANGE);
+  std::string selected = fw::WindowText(FindControl(main, 1017, "Static"));
+  ASSERT_EQ(selected.rfind("Selected skin : ", 0), 0u) << selected;
+  std::string name = selected.substr(16);
+
+  SendMessageA(GetDlgItem(main, 3), BM_CLICK, 0, 0);  // Apply Changes
+  auto log = engine.WaitForEntries(2);
+  ASSERT_EQ(engine.Codes(), (std::vector<unsigned>{1238, 8889}));
+  EXPECT_EQ(log[0].Value("SkinSet2"), name);
+  std::optional<std::string> skinSet = log[0].Value("SkinSet");
+  ASSERT_TRUE(skinSet);
+  EXPECT_TRUE(std::filesystem::exists(*skinSet)) << *skinSet;
+  EXPECT_EQ(std::filesystem::path(*skinSet).parent_path().parent_path(), install_);
+  EXPECT_TRUE(IsWindow(main)) << "Apply keeps the window open";
+
+  PostMessageA(GetDlgItem(main, 5), BM_CLICK, 0, 0);  // Cancel
+  ASSERT_EQ(WaitForSingleObject(program_.Get(), 10000), WAIT_OBJECT_0);
+  DWORD exitCode = 1;
+  GetExitCodeProcess(program_.Get(), &exitCode);
+  EXPECT_EQ(exitCode, 0u);
+  program_.Reset();
+  EXPECT_EQ(engine.Codes().size(), 2u) << "Cancel tells the engine nothing";
+}
+
+}  // namespace
