@@ -101,8 +101,9 @@ TEST_F(ConfigProgramTest, ListsTheSkinsAppliesOneToTheEngineAndEndsOnCancel) {
   ASSERT_NE(main, nullptr) << "no main window";
 
   // The catalogue fills on a worker; the title carries a suffix meanwhile.
-  HWND list = FindControl(main, 1008, "ListBox");
-  ASSERT_NE(list, nullptr);
+  // The window exists before its pages do: wait for the skin list too.
+  HWND list = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (list = FindControl(main, 1008, "ListBox")) != nullptr; }, 10000));
   ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) > 10 && fw::WindowText(main) == kTitle; }, 15000))
       << fw::ListCount(list) << " items, title " << fw::WindowText(main);
   EXPECT_EQ(fw::WindowText(FindControl(main, 1017, "Static")), "Selected skin :  Disabled");
