@@ -87,52 +87,9 @@ void TempSkin::WriteFile(const std::string& relativePath, const std::string& byt
     throw std::runtime_error("cannot write " + path);
 }
 
-PixelCanvas::PixelCanvas(int width, int height)
-    : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!dc_ || !bitmap_) throw std::runtime_error("cannot create a canvas");
-  pixels_ = static_cast<const DWORD*>(bits);
-  old_ = SelectObject(dc_.Get(), bitmap_.Get());
-}
-
-PixelCanvas::~PixelCanvas() { SelectObject(dc_.Get(), old_); }
-
-void PixelCanvas::Fill(COLORREF colour) {
-  fw::Brush brush(CreateSolidBrush(colour));
-  RECT all{0, 0, width_, height_};
-  FillRect(dc_.Get(), &all, brush.Get());
-}
-
-COLORREF PixelCanvas::Pixel(int x, int y) const {
-  GdiFlush();  // GDI may still hold drawing for the DIB
-  return StoredPixel(x, y);
-}
-
-COLORREF PixelCanvas::StoredPixel(int x, int y) const {
-  const DWORD bgra = pixels_[y * width_ + x];
-  return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
-}
-
-bool PixelCanvas::OutsideIs(const RECT& r, COLORREF colour) const {
-  GdiFlush();
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
-      const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-      if (!inside && StoredPixel(x, y) != colour) return false;
-    }
-  return true;
-}
-
-void PixelCanvas::SaveBmp(const std::string& path) const {
-  const std::string bytes = Bmp24(width_, height_, [this](int x, int y) { return Pixel(x, y); });
+void SaveBmp(const PixelCanvas& canvas, const std::string& path) {
+  const std::string bytes =
+      Bmp24(canvas.Width(), canvas.Height(), [&canvas](int x, int y) { return canvas.Pixel(x, y); });
   fw::FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;

@@ -1,5 +1,5 @@
-// Small skins written by the tests themselves, and a 32-bit canvas whose
-// pixels the tests can read.
+// Small skins written by the tests themselves, and the 32-bit canvas whose
+// pixels the tests read.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/Handles.h"
+#include "tests/support/PixelCanvas.h"
 
 namespace engine_tests {
 
@@ -35,32 +36,9 @@ class TempSkin {
   std::string installDir_;
 };
 
-// A top-down 32-bit DIB selected into a memory DC.
-class PixelCanvas {
- public:
-  PixelCanvas(int width, int height);
-  ~PixelCanvas();
-  PixelCanvas(const PixelCanvas&) = delete;
-  PixelCanvas& operator=(const PixelCanvas&) = delete;
+using testing_support::PixelCanvas;
 
-  HDC Dc() const { return dc_.Get(); }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void Fill(COLORREF colour);
-  COLORREF Pixel(int x, int y) const;
-  // Every pixel outside `r` has `colour`.
-  bool OutsideIs(const RECT& r, COLORREF colour) const;
-  void SaveBmp(const std::string& path) const;
-
- private:
-  COLORREF StoredPixel(int x, int y) const;
-
-  int width_;
-  int height_;
-  fw::MemoryDc dc_;
-  fw::Bitmap bitmap_;
-  HGDIOBJ old_ = nullptr;
-  const DWORD* pixels_ = nullptr;
-};
+// Saves the canvas as a 24-bit .bmp file (screenshots of drawn frames).
+void SaveBmp(const PixelCanvas& canvas, const std::string& path);
 
 }  // namespace engine_tests

@@ -283,7 +283,7 @@ TEST_F(SkinFrameTest, RearWindowShowsAroundAndThroughTheFrontOne) {
 
   const std::string folder = std::string(MW_BINARY_DIR) + "/screenshots";
   CreateDirectoryA(folder.c_str(), nullptr);
-  picture.SaveBmp(folder + "/engine-skinned-frames.bmp");
+  SaveBmp(picture, folder + "/engine-skinned-frames.bmp");
 }
 
 }  // namespace

@@ -104,35 +104,7 @@ void SelectComboItem(HWND combo, int index) {
   fw::NotifyParent(combo, CBN_SELCHANGE);
 }
 
-ItemCanvas::ItemCanvas(int width, int height) : width_(width), height_(height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down: row y is line y
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  dc_ = CreateCompatibleDC(nullptr);
-  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bits_ = static_cast<unsigned*>(bits);
-  old_ = SelectObject(dc_, bitmap_);
-}
-
-ItemCanvas::~ItemCanvas() {
-  SelectObject(dc_, old_);
-  DeleteObject(bitmap_);
-  DeleteDC(dc_);
-}
-
-unsigned ItemCanvas::Pixel(int x, int y) const {
-  GdiFlush();
-  return bits_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF;
-}
-
-void ItemCanvas::Clear(unsigned rgb) {
-  GdiFlush();
-  std::fill(bits_, bits_ + static_cast<std::size_t>(width_) * height_, rgb);
-}
+void ItemCanvas::Clear(unsigned rgb) { canvas_.Fill(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)); }
 
 void ItemCanvas::DrawItem(HWND owner, int controlId, int index, bool selected) {
   DRAWITEMSTRUCT d{};
@@ -142,8 +114,8 @@ void ItemCanvas::DrawItem(HWND owner, int controlId, int index, bool selected) {
   d.itemAction = ODA_DRAWENTIRE;
   d.itemState = selected ? ODS_SELECTED : 0;
   d.hwndItem = GetDlgItem(owner, controlId);
-  d.hDC = dc_;
-  d.rcItem = RECT{0, 0, width_, height_};
+  d.hDC = Dc();
+  d.rcItem = RECT{0, 0, Width(), Height()};
   SendMessageA(owner, WM_DRAWITEM, static_cast<WPARAM>(controlId), reinterpret_cast<LPARAM>(&d));
 }
 

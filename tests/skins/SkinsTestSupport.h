@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/HostWindow.h"
+#include "tests/support/PixelCanvas.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tools/skingen/DemoSkins.h"
 
@@ -61,23 +62,18 @@ void SelectComboItem(HWND combo, int index);
 // The pixels of a 32-bit memory canvas that a list item is drawn into.
 class ItemCanvas {
  public:
-  ItemCanvas(int width, int height);
-  ~ItemCanvas();
-  HDC Dc() const { return dc_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  ItemCanvas(int width, int height) : canvas_(width, height) {}
+  HDC Dc() const { return canvas_.Dc(); }
+  int Width() const { return canvas_.Width(); }
+  int Height() const { return canvas_.Height(); }
   // Red, green, blue of pixel (x, y) as 0xRRGGBB.
-  unsigned Pixel(int x, int y) const;
+  unsigned Pixel(int x, int y) const { return canvas_.Rgb(x, y); }
   // Draws item `index` (selected or not) with the owner's WM_DRAWITEM.
   void DrawItem(HWND owner, int controlId, int index, bool selected);
   void Clear(unsigned rgb);
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  unsigned* bits_ = nullptr;
-  int width_, height_;
+  testing_support::PixelCanvas canvas_;
 };
 
 }  // namespace skins_test
