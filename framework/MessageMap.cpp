@@ -19,7 +19,8 @@ std::optional<LRESULT> MessageMap::Dispatch(UINT msg, WPARAM w, LPARAM l) {
       }
     }
     auto it = messages_.find(msg);
-    if (it != messages_.end()) return it->second(w, l);  // may be nothing: default too
+    // A handler may answer nothing, asking for the default handling as well.
+    if (it != messages_.end()) return it->second(w, l);
   } catch (...) {
     OutputDebugStringA("Mantlework: a handler failed with an exception\n");
     return 0;

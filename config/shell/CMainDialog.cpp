@@ -61,6 +61,8 @@ CMainDialog::CMainDialog() : fw::Dialog(102) {
 }
 
 CMainDialog::~CMainDialog() {
+  // Also when the object goes before its window got WM_DESTROY.
+  ReleasePages();
   if (g_mainWindow == this) g_mainWindow = nullptr;
 }
 
@@ -85,7 +87,9 @@ bool CMainDialog::OnInitDialog() {
   return true;
 }
 
-void CMainDialog::OnDestroy() {
+void CMainDialog::OnDestroy() { ReleasePages(); }
+
+void CMainDialog::ReleasePages() {
   // The pages go with their windows; nothing may point at them afterwards.
   m_pageHost.reset();
   g_pageSheet = nullptr;

@@ -29,6 +29,7 @@ class CMainDialog : public fw::Dialog {
   void OnDestroy() override;
 
  private:
+  void ReleasePages();
   void AddAboutItem();
   void CreatePageHost();
   void PlacePageHost();

@@ -10,10 +10,6 @@ CMyPropertySheet::CMyPropertySheet() {
   AddPage(m_system);
 }
 
-CMyPropertySheet::~CMyPropertySheet() {
-  if (g_pageSheet == this) g_pageSheet = nullptr;
-}
-
 bool CMyPropertySheet::OnCreate() {
   g_pageSheet = this;
   return true;

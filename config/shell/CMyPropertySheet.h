@@ -11,7 +11,6 @@
 class CMyPropertySheet : public fw::PageSheet {
  public:
   CMyPropertySheet();
-  ~CMyPropertySheet() override;
 
  protected:
   bool OnCreate() override;
