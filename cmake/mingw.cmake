@@ -19,3 +19,10 @@ if(MW_ARCH STREQUAL "x86_64")
 else()
   set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 endif()
+# A compiler cache, when the machine has one, makes rebuilds in other
+# checkouts of the same sources cheap; builds without it are unchanged.
+find_program(MW_CCACHE ccache)
+if(MW_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${MW_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${MW_CCACHE})
+endif()
