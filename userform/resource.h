@@ -5,6 +5,7 @@
 #define IDS_ABOUTBOX 101
 #define IDD_USERINFO 102
 #define IDI_PROGRAM 128
+#define IDC_ABOUT_COPYRIGHT 1020
 
 // System menu command of the About box (any value from 16 to 31 works: the
 // low four bits of a system command belong to the system).

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "ProductInfo.h"
 #include "config/shell/AppGlobals.h"
+#include "config/shell/CAboutDlg.h"
 #include "framework/Canvas.h"
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -149,6 +152,23 @@ TEST_F(MainDialogTest, SystemMenuHasTheAboutItem) {
   char text[64] = {};
   ASSERT_GT(GetMenuStringA(menu, 16, text, sizeof text, MF_BYCOMMAND), 0);
   EXPECT_STREQ(text, "&About...");
+}
+
+// The About box names the version the build stamps into the programs and
+// shows the maker's whole notice, not a clipped one.
+TEST_F(MainDialogTest, AboutBoxShowsTheVersionAndTheWholeNotice) {
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create(main_.Hwnd()));
+  ShowWindow(about.Hwnd(), SW_SHOW);
+  EXPECT_EQ(about.ItemText(kAboutVersionText), "Version " MW_VERSION_TEXT);
+  const std::string notice = about.ItemText(kAboutCopyrightText);
+  EXPECT_NE(notice.find(MW_COMPANY_NAME), std::string::npos) << notice;
+  EXPECT_EQ(notice.substr(notice.size() - 20), "All rights reserved.");
+  for (int id : {kAboutVersionText, kAboutCopyrightText})
+    EXPECT_TRUE(testing_support::TextFitsControl(about.Item(id))) << about.ItemText(id);
+  CreateDirectoryA(MW_BINARY_DIR "/screens", nullptr);
+  testing_support::SaveWindowShot(about.Hwnd(), MW_BINARY_DIR "/screens/config-about.bmp");
+  DestroyWindow(about.Hwnd());
 }
 
 TEST_F(MainDialogTest, ListsOfThePagesAreWhiteExceptOnBackgrounds) {

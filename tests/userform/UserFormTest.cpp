@@ -11,11 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "ProductInfo.h"
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
 #include "shared/ProgramVariant.h"
 #include "tests/standins/webservice/WebService.h"
 #include "tests/support/RegistrySandbox.h"
+#include "tests/support/TextFit.h"
 #include "tests/userform/ScreenCapture.h"
 #include "tests/userform/UserFormFixtures.h"
 #include "userform/AppMessage.h"
@@ -142,15 +144,7 @@ TEST_F(UserFormTest, TheLabelsFitTheirPlaces) {
   OpenForm();
   for (int id : {IDC_FIRST_NAME_LABEL, IDC_LAST_NAME_LABEL, IDC_EMAIL_LABEL, IDC_ZIP_LABEL, IDC_COUNTRY_LABEL,
                  IDC_SEX_LABEL, IDC_AGE_LABEL}) {
-    HWND label = Item(id);
-    std::string text = fw::WindowText(label);
-    fw::WindowDc dc(label);
-    fw::SelectScope font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32A(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    RECT client;
-    GetClientRect(label, &client);
-    EXPECT_LE(extent.cx, client.right) << text;
+    EXPECT_TRUE(TextFitsControl(Item(id))) << fw::WindowText(Item(id));
   }
 }
 
@@ -388,16 +382,20 @@ TEST_F(UserFormTest, PrivacyStatementOpensInTheBrowserAndTheFormStays) {
 TEST_F(UserFormTest, SystemMenuCommandOpensTheAboutBox) {
   OpenForm();
   std::string seen;
+  bool noticeFits = false;
   std::thread closer([&] {
     HWND about = WaitForWindow("About Userslip", 5000);
     if (!about) return;
     seen = ChildTexts(about);
+    noticeFits = TextFitsControl(GetDlgItem(about, IDC_ABOUT_COPYRIGHT));
     SaveWindowPng(about, ScreensDir() + "/userform-about.png");
     PostMessageA(about, WM_COMMAND, IDOK, 0);
   });
   SendMessageA(form_->Hwnd(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);  // returns when the box is closed
   closer.join();
-  EXPECT_NE(seen.find("Userslip Version 1.0"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("Userslip Version " MW_VERSION_TEXT), std::string::npos) << seen;
+  EXPECT_NE(seen.find(MW_COPYRIGHT), std::string::npos) << seen;
+  EXPECT_TRUE(noticeFits);
   EXPECT_TRUE(FormOpen());
 
   SendMessageA(form_->Hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);  // other commands: the default handling

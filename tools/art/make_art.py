@@ -2,12 +2,15 @@
 """Draws the configurator's resource pictures into an output folder.
 
 Rail buttons (40 x 39, 24 bits): one picture per page, drawn once on the
-rail's grey (normal) and once on white (selected). Also the program icon.
+rail's grey (normal) and once on white (selected). Also the program icon
+(16, 32, 48 and 256 pixels).
 Everything is drawn here from simple shapes; nothing is copied.
 """
 import os
 import struct
 import sys
+
+from icofile import write_ico
 
 GREY = (128, 128, 128)
 WHITE = (255, 255, 255)
@@ -217,47 +220,32 @@ def draw_banner(w, h):
     return p
 
 
-def save_icon(path):
-    """The program icon: a skinned window, at 32 and 16 pixels, 32 bits."""
-    images = []
-    for size in (32, 16):
-        p = Picture(size, size, (0, 0, 0))
-        alpha = [[0] * size for _ in range(size)]
-        s = size / 32.0
+def icon_rows(size):
+    """The program icon, a skinned window, drawn on a 32-unit grid and scaled:
+    rows of (r, g, b, a), top first."""
+    p = Picture(size, size, (0, 0, 0))
+    alpha = [[0] * size for _ in range(size)]
+    s = size / 32.0
 
-        def box(x0, y0, x1, y1, top, bottom=None):
-            x0, y0, x1, y1 = int(x0 * s), int(y0 * s), int(x1 * s), int(y1 * s)
-            for y in range(y0, y1):
-                t = (y - y0) / max(1, y1 - y0 - 1)
-                c = top if bottom is None else tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
-                for x in range(x0, x1):
-                    p.px[y][x] = c
-                    alpha[y][x] = 255
+    def box(x0, y0, x1, y1, top, bottom=None):
+        x0, y0, x1, y1 = int(x0 * s), int(y0 * s), int(x1 * s), int(y1 * s)
+        for y in range(y0, y1):
+            t = (y - y0) / max(1, y1 - y0 - 1)
+            c = top if bottom is None else tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
+            for x in range(x0, x1):
+                p.px[y][x] = c
+                alpha[y][x] = 255
 
-        box(2, 4, 30, 28, (30, 60, 130))
-        box(3, 5, 29, 11, (110, 180, 255), (30, 90, 200))
-        box(3, 11, 29, 27, (250, 250, 252))
-        box(6, 14, 20, 17, (255, 150, 60))
-        box(6, 19, 25, 21, (180, 195, 225))
-        box(6, 23, 17, 25, (180, 195, 225))
-        xor = bytearray()
-        for y in range(size - 1, -1, -1):
-            for x in range(size):
-                r, g, b = p.px[y][x]
-                xor += bytes((b, g, r, alpha[y][x]))
-        and_row = ((size + 31) // 32) * 4
-        mask = bytes(and_row * size)
-        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-        images.append((size, info + bytes(xor) + mask))
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, blob in images:
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(blob), offset)
-        offset += len(blob)
-    for _, blob in images:
-        out += blob
-    with open(path, "wb") as f:
-        f.write(out)
+    box(2, 4, 30, 28, (30, 60, 130))
+    box(3, 5, 29, 11, (110, 180, 255), (30, 90, 200))
+    box(3, 11, 29, 27, (250, 250, 252))
+    box(6, 14, 20, 17, (255, 150, 60))
+    box(6, 19, 25, 21, (180, 195, 225))
+    box(6, 23, 17, 25, (180, 195, 225))
+    if size >= 48:  # room for the caption buttons
+        for i, colour in enumerate(((250, 90, 80), (250, 200, 70), (90, 200, 90))):
+            box(25.5 - i * 3, 6.5, 27 - i * 3, 8, colour)
+    return [[p.px[y][x] + (alpha[y][x],) for x in range(size)] for y in range(size)]
 
 
 def main():
@@ -268,7 +256,7 @@ def main():
             p = Picture(40, 39, background)
             painter(p)
             p.save_bmp(os.path.join(out, "rail%d.bmp" % ident))
-    save_icon(os.path.join(out, "mwconfig.ico"))
+    write_ico(os.path.join(out, "mwconfig.ico"), [(n, icon_rows(n)) for n in (256, 48, 32, 16)])
     draw_logo(280, 77).save_bmp(os.path.join(out, "logo151.bmp"))
     draw_banner(280, 18).save_bmp(os.path.join(out, "banner153.bmp"))
 

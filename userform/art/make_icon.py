@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Draws MWUser's program icon: a details slip (paper with a blue header
-band, a person and three written lines) at 16, 32 and 48 pixels, 32-bit
-with alpha, and writes it as an .ico file.
+band, a person and three written lines) at 16, 32, 48 and 256 pixels,
+32-bit with alpha, and writes it as an .ico file.
 
     make_icon.py <output.ico>
 """
 import math
-import struct
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'art'))
+from icofile import write_ico  # noqa: E402
 
 SUPERSAMPLE = 4
 
@@ -69,7 +72,7 @@ def render(size):
     """Rows of (r, g, b, a), top row first, with straight (unpremultiplied) alpha."""
     shapes = layers(size)
     rows = []
-    n = SUPERSAMPLE
+    n = SUPERSAMPLE if size <= 48 else 2  # large sizes need little smoothing
     for py in range(size):
         row = []
         for px in range(size):
@@ -100,41 +103,10 @@ def render(size):
     return rows
 
 
-def icon_image(size):
-    rows = render(size)
-    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    pixels = bytearray()
-    for row in reversed(rows):  # bottom-up
-        for r, g, b, a in row:
-            pixels += bytes((b, g, r, a))
-    mask_stride = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for row in reversed(rows):
-        bits = bytearray(mask_stride)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    return header + pixels + mask
-
-
-def write_ico(path, sizes):
-    images = [icon_image(s) for s in sizes]
-    out = bytearray(struct.pack('<HHH', 0, 1, len(images)))
-    offset = 6 + 16 * len(images)
-    for size, data in zip(sizes, images):
-        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    for data in images:
-        out += data
-    with open(path, 'wb') as f:
-        f.write(out)
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    write_ico(sys.argv[1], [48, 32, 16])
+    write_ico(sys.argv[1], [(size, render(size)) for size in (256, 48, 32, 16)])
 
 
 if __name__ == '__main__':
