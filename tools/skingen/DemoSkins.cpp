@@ -279,9 +279,14 @@ std::vector<SkinDesign> DemoSkinDesigns() {
   return s;
 }
 
-bool WriteDemoSkins(const fs::path& installDir) {
+bool WriteShippedSkins(const fs::path& installDir) {
   bool ok = WriteFolderOf(installDir);
   for (const SkinDesign& design : DemoSkinDesigns()) ok &= WriteSkin(installDir, design);
+  return ok;
+}
+
+bool WriteDemoSkins(const fs::path& installDir) {
+  bool ok = WriteShippedSkins(installDir);
 
   // Folders the catalogue leaves out.
   SkinDesign old = DemoSkinDesigns().front();

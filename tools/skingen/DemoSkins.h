@@ -51,6 +51,9 @@ bool WriteSkin(const std::filesystem::path& installDir, const SkinDesign& design
 // The demo set: fifteen skins of different looks, names and authors.
 std::vector<SkinDesign> DemoSkinDesigns();
 
+// Writes the demo set alone: the skins the setup offers to install.
+bool WriteShippedSkins(const std::filesystem::path& installDir);
+
 // Writes the demo set and the folders that are not skins (".old", a folder
 // without its description, one with an empty "SkinName", one whose
 // description is named differently from the folder).
