@@ -4,7 +4,7 @@
 ; Built by setup/CMakeLists.txt, which passes the build's outputs:
 ;   TARGET (amd64-unicode or x86-unicode), VERSION, VERSION_QUAD, PRODUCT,
 ;   COMPANY, COPYRIGHT_YEAR, MWCONFIG, MWUSER, DOCS (help files and
-;   readme.txt), ICON, SKINS_NSH (the demo skin macros), OUTFILE.
+;   readme.txt), ART (the program icon and the side picture), SKINS_NSH (the demo skin macros), OUTFILE.
 ;
 ; Silent use: MantleworkSetup.exe /S [/D=<folder>]. The uninstaller removes
 ; the files, shortcuts and registry values written here and nothing else;
@@ -46,10 +46,12 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${COPYRIGHT_YEAR} ${COMPANY} All rights reserved."
 
-!define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
+!define MUI_ICON "${ART}/mwconfig.ico"
+!define MUI_UNICON "${ART}/mwconfig.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${ART}/setup-wizard.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${ART}/setup-wizard.bmp"
 !define MUI_ABORTWARNING
-!define MUI_COMPONENTSPAGE_SMALLDESC
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Setup will install ${PRODUCT} in the folder below.$\r$\nTo choose another folder, click Browse."
 !define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION} on your computer.$\r$\n$\r$\n${PRODUCT} gives the windows of all your programs a new look, drawn from skins you choose.$\r$\n$\r$\nClick Next to continue."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\MWConfig.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} Configuration"

@@ -12,6 +12,7 @@
 #include "framework/Handles.h"
 #include "tests/standins/engine/driver/EngineProcess.h"
 #include "tests/support/RegistrySandbox.h"
+#include "tests/support/WindowSearch.h"
 #include "tools/skingen/DemoSkins.h"
 
 using namespace testing_support;
@@ -19,38 +20,6 @@ using namespace testing_support;
 namespace {
 
 const char kTitle[] = "Mantlework Configuration";
-
-struct Found {
-  int id;
-  const char* className;
-  HWND hwnd = nullptr;
-};
-
-// A control of the main window or of one of its pages, by id and class.
-HWND FindControl(HWND main, int id, const char* className) {
-  Found found{id, className};
-  EnumChildWindows(
-      main,
-      [](HWND child, LPARAM l) -> BOOL {
-        auto* f = reinterpret_cast<Found*>(l);
-        char cls[64] = {};
-        GetClassNameA(child, cls, sizeof cls);
-        if (GetDlgCtrlID(child) == f->id && lstrcmpiA(cls, f->className) == 0) {
-          f->hwnd = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.hwnd;
-}
-
-template <class Done>
-bool WaitFor(Done done, DWORD ms) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(50))
-    if (done()) return true;
-  return done();
-}
 
 class ConfigProgramTest : public ::testing::Test {
  protected:
@@ -103,15 +72,15 @@ TEST_F(ConfigProgramTest, ListsTheSkinsAppliesOneToTheEngineAndEndsOnCancel) {
   // The catalogue fills on a worker; the title carries a suffix meanwhile.
   // The window exists before its pages do: wait for the skin list too.
   HWND list = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (list = FindControl(main, 1008, "ListBox")) != nullptr; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return (list = FindDescendant(main, 1008, "ListBox")) != nullptr; }, 10000));
   ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) > 10 && fw::WindowText(main) == kTitle; }, 15000))
       << fw::ListCount(list) << " items, title " << fw::WindowText(main);
-  EXPECT_EQ(fw::WindowText(FindControl(main, 1017, "Static")), "Selected skin :  Disabled");
+  EXPECT_EQ(fw::WindowText(FindDescendant(main, 1017, "Static")), "Selected skin :  Disabled");
 
   // Choose the second card (sorted by name: the first skin after Disabled).
   fw::ListSetCurSel(list, 1);
   fw::NotifyParent(list, LBN_SELCHANGE);
-  std::string selected = fw::WindowText(FindControl(main, 1017, "Static"));
+  std::string selected = fw::WindowText(FindDescendant(main, 1017, "Static"));
   ASSERT_EQ(selected.rfind("Selected skin : ", 0), 0u) << selected;
   std::string name = selected.substr(16);
 

@@ -220,6 +220,28 @@ def draw_banner(w, h):
     return p
 
 
+def draw_wizard(w, h):
+    """The side picture of the setup's welcome and finish pages: skinned
+    windows stacked on a deep blue sky."""
+    p = Picture(w, h, WHITE)
+    p.vgradient(0, 0, w, h, (18, 40, 105), (70, 130, 215))
+    looks = [((250, 140, 70), (200, 70, 30)), ((120, 200, 120), (40, 130, 60)), ((110, 180, 255), (30, 90, 200))]
+    for i, (top, bottom) in enumerate(looks):
+        x0, y0 = 14 + i * 18, 40 + i * 44
+        x1, y1 = x0 + 104, y0 + 78
+        shadow(p, x0, y0, x1, y1)
+        p.rect(x0, y0, x1, y1, (245, 247, 252))
+        p.vgradient(x0, y0, x1, y0 + 14, top, bottom)
+        p.frame(x0, y0, x1, y1, (20, 40, 90))
+        for k, c in enumerate([(250, 90, 80), (250, 200, 70), (90, 200, 90)]):
+            p.disc(x1 - 8 - k * 9, y0 + 7, 3, c)
+        for k, width in enumerate((60, 74, 46)):
+            p.rect(x0 + 8, y0 + 24 + k * 12, x0 + 8 + width, y0 + 29 + k * 12, (185, 198, 225))
+    for k in range(7):
+        p.disc(24 + k * 20, 262 - (k % 2) * 14, 5 - (k % 3), (255, 255, 255))
+    return p
+
+
 def icon_rows(size):
     """The program icon, a skinned window, drawn on a 32-unit grid and scaled:
     rows of (r, g, b, a), top first."""
@@ -259,6 +281,7 @@ def main():
     write_ico(os.path.join(out, "mwconfig.ico"), [(n, icon_rows(n)) for n in (256, 48, 32, 16)])
     draw_logo(280, 77).save_bmp(os.path.join(out, "logo151.bmp"))
     draw_banner(280, 18).save_bmp(os.path.join(out, "banner153.bmp"))
+    draw_wizard(164, 314).save_bmp(os.path.join(out, "setup-wizard.bmp"))
 
 
 if __name__ == "__main__":
