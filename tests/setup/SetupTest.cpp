@@ -256,6 +256,56 @@ TEST_F(SetupTest, UninstallRemovesWhatSetupMadeAndKeepsUserSkinsAndSettings) {
   EXPECT_EQ(Setting("MWZudoDA", "SkinSet2"), "My Own Skin");
 }
 
+// A visible top-level window titled `title` (the uninstaller's caption ends
+// with a blank), with a Yes button when `question` is set: the uninstaller's
+// question rather than its main window, which has the same title and class.
+HWND FindUninstallerWindow(const std::string& title, bool question) {
+  struct Search {
+    const std::string& title;
+    bool question;
+    HWND found = nullptr;
+  } search{title, question};
+  EnumWindows(
+      [](HWND window, LPARAM l) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(l);
+        std::string text = fw::WindowText(window);
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (!IsWindowVisible(window) || text != s->title || (GetDlgItem(window, IDYES) != nullptr) != s->question)
+          return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The user agrees to remove their skins: skin folders go, other things the
+// user keeps in the folder stay.
+TEST_F(SetupTest, UninstallRemovesUserSkinsOnlyWhenTheUserAgrees) {
+  ASSERT_EQ(SilentSetup(), 0u);
+  AddUserSkin("My Own Skin");
+  fs::create_directories(install_ / "Downloads");
+  std::ofstream(install_ / "Downloads" / "notes.txt") << "mine";
+
+  ASSERT_TRUE(Start("\"" + (install_ / "Uninstall.exe").string() + "\""));
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (window = FindUninstallerWindow("Mantlework Uninstall", false)) != nullptr; }, 20000));
+  ASSERT_TRUE(WaitFor([&] { return FindDescendantByText(window, "&Uninstall") != nullptr; }, 10000));
+  PostMessageA(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);  // Uninstall
+  HWND question = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (question = FindUninstallerWindow("Mantlework Uninstall", true)) != nullptr; }, 20000));
+  SaveWindowShot(question, MW_BINARY_DIR "/screens/uninstall-question.bmp");
+  PostMessageA(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey); }, 20000));
+  // Close the window if it waits for the user.
+  WaitFor([&] { return !IsWindow(window) || FindDescendantByText(window, "&Close"); }, 10000);
+  if (IsWindow(window)) PostMessageA(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(window); }, 10000));
+
+  EXPECT_EQ(Entries(install_), (std::set<std::string>{"Downloads"}));
+  EXPECT_TRUE(fs::exists(install_ / "Downloads" / "notes.txt"));
+}
+
 TEST_F(SetupTest, UninstallWithoutUserSkinsLeavesNothingBehind) {
   ASSERT_EQ(SilentSetup(), 0u);
   ASSERT_TRUE(SilentUninstall());
