@@ -25,7 +25,7 @@ const ShownSwitches kSwitches = {
 
 // The title-bar click actions; the stored value is the index.
 const char* const kClickActions[] = {
-    "- Use Skin Setting -", "Close Window",     "Minimize Window",  "Maximize Window",
+    "- Use Skin Setting -", "Close Window",      "Minimize Window",  "Maximize Window",
     "Rollup/Down Window",   "Set Always On Top", "Show System Menu", "Send to bottom",
 };
 const char kActionFile[] = "mw.ini";

@@ -71,17 +71,15 @@ const ShownSwitches kSwitches = {
 
 CMyPropertyPage2::CMyPropertyPage2() : CConfigPage(IDD_SETTINGS_PAGE, "mwconfig2.chm", ListColour::White) {
   OnDrawItem(IDC_SETTINGS_LIST, &CMyPropertyPage2::OnDrawCheckItem);
-  OnClick(IDC_SETTINGS_ADVANCED, &CMyPropertyPage2::OnAdvancedSettings);
-  OnClick(IDC_SETTINGS_PERFORMANCE, &CMyPropertyPage2::OnPerformance);
-  OnClick(IDC_SETTINGS_BASIC_SKIN, &CMyPropertyPage2::OnBasicSkinSettings);
+  OnClick(IDC_SETTINGS_ADVANCED, &CMyPropertyPage2::OnOptionDialog<AdvancedSettingsDialog>);
+  OnClick(IDC_SETTINGS_PERFORMANCE, &CMyPropertyPage2::OnOptionDialog<PerformanceDialog>);
+  OnClick(IDC_SETTINGS_BASIC_SKIN, &CMyPropertyPage2::OnOptionDialog<BasicSkinDialog>);
 }
 
 HWND CMyPropertyPage2::List() const { return Item(IDC_SETTINGS_LIST); }
 
 bool CMyPropertyPage2::OnInitDialog() {
-  FillCheckList(List(), kLabels);
-  LoadCheckListSwitches(List(), kSwitches);
-  SendMessageA(List(), LB_SETTOPINDEX, 0, 0);
+  ShowSwitchList(List(), kLabels, kSwitches);
   g_settingsPage = this;
   return true;
 }
@@ -90,17 +88,8 @@ void CMyPropertyPage2::SaveSettings() { SaveCheckListSwitches(List(), kSwitches)
 
 void CMyPropertyPage2::OnDrawCheckItem(const DRAWITEMSTRUCT& item) { DrawCheckListItem(List(), item); }
 
-void CMyPropertyPage2::OnAdvancedSettings() {
+template <class D>
+void CMyPropertyPage2::OnOptionDialog() {
   FocusMainWindow();
-  AdvancedSettingsDialog().RunModal(Hwnd());
-}
-
-void CMyPropertyPage2::OnPerformance() {
-  FocusMainWindow();
-  PerformanceDialog().RunModal(Hwnd());
-}
-
-void CMyPropertyPage2::OnBasicSkinSettings() {
-  FocusMainWindow();
-  BasicSkinDialog().RunModal(Hwnd());
+  D().RunModal(Hwnd());
 }

@@ -18,7 +18,8 @@ class CMyPropertyPage2 : public CConfigPage {
  private:
   HWND List() const;
   void OnDrawCheckItem(const DRAWITEMSTRUCT& item);
-  void OnAdvancedSettings();
-  void OnPerformance();
-  void OnBasicSkinSettings();
+  // The buttons' handler: runs option dialog D modally; the dialog stores
+  // its own settings.
+  template <class D>
+  void OnOptionDialog();
 };

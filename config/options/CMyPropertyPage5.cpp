@@ -54,8 +54,7 @@ constexpr std::size_t kNewsBufferSize = 1024;
 
 CMyPropertyPage5::CMyPropertyPage5() : CConfigPage(IDD_SYSTEM_PAGE, "mwconfig5.chm", ListColour::White) {
   OnDrawItem(IDC_SYSTEM_OPTIONS_LIST, &CMyPropertyPage5::OnDrawCheckItem);
-  for (const WebSite& site : kWebSites)
-    OnClick(site.buttonId, [this, address = site.address] { OnWebSite(address); });
+  for (const WebSite& site : kWebSites) OnClick(site.buttonId, [this, address = site.address] { OnWebSite(address); });
   OnClick(IDC_SYSTEM_RELEASE_NOTES, &CMyPropertyPage5::OnReleaseNotes);
   OnClick(IDC_SYSTEM_INTERNET_OPTIONS, &CMyPropertyPage5::OnInternetOptions);
 }
@@ -64,9 +63,7 @@ HWND CMyPropertyPage5::List() const { return Item(IDC_SYSTEM_OPTIONS_LIST); }
 
 bool CMyPropertyPage5::OnInitDialog() {
   g_systemPage = this;
-  FillCheckList(List(), kLabels);
-  LoadCheckListSwitches(List(), kSwitches);
-  SendMessageA(List(), LB_SETTOPINDEX, 0, 0);
+  ShowSwitchList(List(), kLabels, kSwitches);
   SetItemText(IDC_SYSTEM_NEWS, ProfileGetMachineString(kMain, "Message", "", "MW5.ini", kNewsBufferSize));
   return true;
 }

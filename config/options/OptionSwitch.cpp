@@ -1,5 +1,6 @@
 #include "config/options/OptionSwitch.h"
 
+#include "config/options/CheckList.h"
 #include "config/options/StartupRun.h"
 #include "framework/Ddx.h"
 #include "shared/SettingsStore.h"
@@ -30,6 +31,12 @@ void WriteSwitch(const OptionSwitch& option, bool on) {
   if (option.store == SwitchStore::StartupRun) return SetStartAtLogon(on);
   const bool stored = on ? option.onValue != 0 : option.onValue == 0;
   WriteValue(option, stored ? "1" : "0");
+}
+
+void ShowSwitchList(HWND list, const std::vector<std::string>& labels, const ShownSwitches& switches) {
+  FillCheckList(list, labels);
+  LoadCheckListSwitches(list, switches);
+  SendMessageA(list, LB_SETTOPINDEX, 0, 0);
 }
 
 void LoadCheckListSwitches(HWND list, const ShownSwitches& switches) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 enum class SwitchStore {
@@ -38,6 +39,9 @@ struct ShownSwitch {
 };
 using ShownSwitches = std::vector<ShownSwitch>;
 
+// Fills a check list (see CheckList.h) with its labels, ticks its rows from
+// their switches and scrolls back to the first row.
+void ShowSwitchList(HWND list, const std::vector<std::string>& labels, const ShownSwitches& switches);
 // Ticks each row or box whose switch is on, and unticks the others.
 void LoadCheckListSwitches(HWND list, const ShownSwitches& switches);
 void LoadCheckBoxSwitches(HWND dialog, const ShownSwitches& switches);

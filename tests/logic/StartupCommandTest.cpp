@@ -1,6 +1,6 @@
-#include "logic/options/StartupCommand.h"
-
 #include <gtest/gtest.h>
+
+#include "logic/options/StartupCommand.h"
 
 namespace {
 

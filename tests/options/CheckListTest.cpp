@@ -1,10 +1,9 @@
 // The drawing of a check list row, in memory: the glyph's place and look,
 // headers without a glyph, and the focused row's highlight.
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-
-#include <gtest/gtest.h>
 
 #include "config/options/CMyPropertyPage2.h"
 #include "config/options/CheckList.h"
@@ -147,7 +146,7 @@ TEST_F(CheckListTest, TheFocusedItemShowsItsTextOnTheHighlightInAFocusRectangle)
   const unsigned highlight = SysRgb(COLOR_HIGHLIGHT);
   ASSERT_NE(highlight, kWhite);
   EXPECT_GT(CountColour(*focused, highlight, 49), 50) << "the label stands on the highlight";
-  EXPECT_EQ(CountColour(*focused, highlight) , CountColour(*focused, highlight, 49)) << "only the label";
+  EXPECT_EQ(CountColour(*focused, highlight), CountColour(*focused, highlight, 49)) << "only the label";
   // Only the label's own box: the row's right part stays white.
   EXPECT_EQ(focused->Rgb(kWidth - 10, 10), kWhite);
   EXPECT_EQ(focused->Rgb(46, 10), kWhite);

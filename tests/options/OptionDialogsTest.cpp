@@ -1,9 +1,9 @@
 // The Advanced Settings, Performance options and Basic skin settings
 // dialogs, run modally and driven as a user drives them.
 #include <windows.h>
+// After <windows.h>, which they need.
 #include <commctrl.h>
 #include <commdlg.h>
-
 #include <gtest/gtest.h>
 
 #include "config/options/AdvancedSettingsDialog.h"
@@ -57,8 +57,8 @@ void WhenColourChooserShows(std::optional<COLORREF> colour, int button, bool& sh
     shown = true;
     if (colour) {
       // Typed into the chooser's red, green and blue boxes.
-      const std::pair<int, int> channels[] = {{kRedBox, GetRValue(*colour)}, {kGreenBox, GetGValue(*colour)},
-                                              {kBlueBox, GetBValue(*colour)}};
+      const std::pair<int, int> channels[] = {
+          {kRedBox, GetRValue(*colour)}, {kGreenBox, GetGValue(*colour)}, {kBlueBox, GetBValue(*colour)}};
       for (const auto& [id, value] : channels) SetDlgItemTextA(chooser, id, std::to_string(value).c_str());
     }
     Press(chooser, button);
@@ -74,7 +74,7 @@ TEST_F(AdvancedSettingsTest, WithNothingStoredOkWritesTheDefaults) {
                    IDC_ADVANCED_PER_APP_COLOURS})
       EXPECT_FALSE(Checked(d, id)) << id;
     EXPECT_FALSE(Enabled(d, IDC_ADVANCED_SET_COLOUR));
-    const std::vector<std::string> actions = {"- Use Skin Setting -", "Close Window",      "Minimize Window",
+    const std::vector<std::string> actions = {"- Use Skin Setting -", "Close Window",       "Minimize Window",
                                               "Maximize Window",      "Rollup/Down Window", "Set Always On Top",
                                               "Show System Menu",     "Send to bottom"};
     for (int id : {IDC_ADVANCED_DOUBLE_CLICK, IDC_ADVANCED_RIGHT_CLICK}) {
@@ -270,9 +270,8 @@ TEST_F(BasicSkinTest, AFontOptionClickUnticksTheOtherTwo) {
     EXPECT_TRUE(Checked(d, IDC_BASIC_CENTRED_TEXT));
     Press(d, IDOK);
   });
-  const std::pair<const char*, const char*> written[] = {{"doBorders", "1"},  {"stretchBitmap", "1"},
-                                                         {"intelFonts", "0"}, {"rightText", "0"},
-                                                         {"centreText", "1"}};
+  const std::pair<const char*, const char*> written[] = {
+      {"doBorders", "1"}, {"stretchBitmap", "1"}, {"intelFonts", "0"}, {"rightText", "0"}, {"centreText", "1"}};
   for (const auto& [key, value] : written) EXPECT_EQ(Stored(Basic(key)), value) << key;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "config/shell/AppGlobals.h"
 #include "framework/Ddx.h"
 #include "framework/UiThread.h"
 #include "tests/support/ModalWindows.h"
@@ -94,6 +95,11 @@ void OptionsTest::ClearOutsideState() {
     RegDeleteValueA(key, kRunValue);
     RegCloseKey(key);
   }
+}
+
+void ForgetOptionPages() {
+  g_settingsPage = nullptr;
+  g_systemPage = nullptr;
 }
 
 void ClickRow(HWND list, int row) {

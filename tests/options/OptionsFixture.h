@@ -4,13 +4,12 @@
 // end of each test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,13 +56,34 @@ class OptionsTest : public ::testing::Test {
   std::unique_ptr<testing_support::HostWindow> host_;
 };
 
+// Forgets the page pointers the Settings and System pages set.
+void ForgetOptionPages();
+
+// A test of one page, created as a visible child of the host.
+template <class Page>
+class PageTest : public OptionsTest {
+ protected:
+  ~PageTest() override { ClosePage(); }
+  void OpenPage() {
+    ClosePage();
+    page_ = std::make_unique<Page>();
+    ASSERT_NE(page_->Create(Host()), nullptr);
+    ShowWindow(page_->Hwnd(), SW_SHOW);
+  }
+  void ClosePage() {
+    if (page_ && page_->Hwnd()) DestroyWindow(page_->Hwnd());
+    page_.reset();
+    ForgetOptionPages();
+  }
+  std::unique_ptr<Page> page_;
+};
+
 // What a user's click on a row of a multiple-selection list does: toggles
 // its selection (the mouse is sent to the row's middle).
 void ClickRow(HWND list, int row);
 void Click(HWND dialog, int id);
 // Rows of a multiple-selection list that are selected (ticked).
 std::vector<int> TickedRows(HWND list);
-
 
 template <class D>
 INT_PTR OptionsTest::RunDialog(D& dialog, const std::string& caption, std::function<void(HWND)> drive) {

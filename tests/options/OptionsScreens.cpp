@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "config/options/CMyPropertyPage2.h"
+#include "config/options/CMyPropertyPage5.h"
 #include "config/resources/OptionsIds.h"
 #include "config/shell/AppGlobals.h"
 #include "config/shell/CMainDialog.h"
-#include "config/options/CMyPropertyPage2.h"
-#include "config/options/CMyPropertyPage5.h"
+#include "config/skins/CMyPropertyPage1.h"
 #include "framework/UiThread.h"
 #include "shared/SettingsStore.h"
 #include "tests/support/HostWindow.h"
@@ -23,14 +24,8 @@ namespace {
 
 std::string g_out;
 
-void Settle() {
-  const DWORD start = GetTickCount();
-  fw::PumpMessagesUntil([&] { return GetTickCount() - start > 500; }, 2000);
-}
-
 void Shoot(HWND window, const std::string& name) {
   SetForegroundWindow(window);
-  Settle();
   const std::string path = g_out + "\\" + name + ".bmp";
   std::printf("%s %s\n", testing_support::SaveWindowShot(window, path) ? "saved" : "FAILED", path.c_str());
 }
@@ -44,6 +39,18 @@ void ShootDialog(HWND page, int button, const char* caption, const std::string& 
 }
 
 void Click(HWND window, int id) { SendMessageA(GetDlgItem(window, id), BM_CLICK, 0, 0); }
+
+// Shows a page through its rail button, puts the focus on row `focusRow` of
+// its check list, shoots the main window and answers the page.
+// The page's window exists only once its rail button was pressed.
+HWND ShootPage(HWND main, int railButton, HWND (*page)(), int listId, int focusRow, const std::string& name) {
+  Click(main, railButton);
+  HWND list = GetDlgItem(page(), listId);
+  SetFocus(list);
+  SendMessageA(list, LB_SETCARETINDEX, focusRow, FALSE);
+  Shoot(main, name);
+  return page();
+}
 
 }  // namespace
 
@@ -65,22 +72,16 @@ int main(int argc, char** argv) {
   CMainDialog main;
   main.Create(nullptr);
   ShowWindow(main.Hwnd(), SW_SHOW);
-  Click(main.Hwnd(), 1005);
-  HWND settings = g_settingsPage->Hwnd();
-  HWND list = GetDlgItem(settings, IDC_SETTINGS_LIST);
-  SetFocus(list);
-  SendMessageA(list, LB_SETCARETINDEX, 2, FALSE);
-  Shoot(main.Hwnd(), "settings-page");
+  // The Skins page lists the skins on a worker first; let it finish.
+  fw::PumpMessagesUntil([] { return g_skinsPage && !g_skinsPage->IsBuildingCatalogue(); }, 20000);
+  // The rail buttons of the Settings and System pages.
+  HWND settings = ShootPage(
+      main.Hwnd(), 1005, [] { return g_settingsPage->Hwnd(); }, IDC_SETTINGS_LIST, 2, "settings-page");
   ShootDialog(settings, IDC_SETTINGS_ADVANCED, "Advanced Settings", "advanced-settings-dialog");
   ShootDialog(settings, IDC_SETTINGS_PERFORMANCE, "Performance options", "performance-dialog");
   ShootDialog(settings, IDC_SETTINGS_BASIC_SKIN, "Basic skin settings", "basic-skin-dialog");
-
-  Click(main.Hwnd(), 1003);
-  HWND system = g_systemPage->Hwnd();
-  HWND options = GetDlgItem(system, IDC_SYSTEM_OPTIONS_LIST);
-  SetFocus(options);
-  SendMessageA(options, LB_SETCARETINDEX, 1, FALSE);
-  Shoot(main.Hwnd(), "system-page");
+  ShootPage(
+      main.Hwnd(), 1003, [] { return g_systemPage->Hwnd(); }, IDC_SYSTEM_OPTIONS_LIST, 1, "system-page");
   DestroyWindow(main.Hwnd());
   return 0;
 }

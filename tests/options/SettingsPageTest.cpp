@@ -16,9 +16,9 @@ constexpr Place kFile = Place::File;
 
 struct Switch {
   int row;
-  SettingName name;  // as the page writes it
-  const char* on;    // the stored value that ticks the row
-  const char* saved; // what a save right after a start with nothing stored writes
+  SettingName name;   // as the page writes it
+  const char* on;     // the stored value that ticks the row
+  const char* saved;  // what a save right after a start with nothing stored writes
 };
 
 const Switch kSwitches[] = {
@@ -57,24 +57,9 @@ SettingName InOtherStore(const SettingName& name) {
   return other;
 }
 
-class SettingsPageTest : public OptionsTest {
+class SettingsPageTest : public PageTest<CMyPropertyPage2> {
  protected:
-  ~SettingsPageTest() override { ClosePage(); }
-
-  void OpenPage() {
-    ClosePage();
-    page_ = std::make_unique<CMyPropertyPage2>();
-    ASSERT_NE(page_->Create(Host()), nullptr);
-    ShowWindow(page_->Hwnd(), SW_SHOW);
-  }
-  void ClosePage() {
-    if (page_ && page_->Hwnd()) DestroyWindow(page_->Hwnd());
-    page_.reset();
-    g_settingsPage = nullptr;
-  }
   HWND List() const { return page_->Item(IDC_SETTINGS_LIST); }
-
-  std::unique_ptr<CMyPropertyPage2> page_;
 };
 
 TEST_F(SettingsPageTest, ShowsTheTwentyThreeRowsAtTwentyPixels) {

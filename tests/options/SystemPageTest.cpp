@@ -23,28 +23,12 @@ const SettingName kFade{kReg, "mw5.ini", "MWZudoDA", "Fade"};
 const SettingName kNoShowWarning{Place::File, "mw.ini", "Global", "NoShowWarning"};
 constexpr int kRunRow = 3;
 
-class SystemPageTest : public OptionsTest {
+class SystemPageTest : public PageTest<CMyPropertyPage5> {
  protected:
-  ~SystemPageTest() override {
-    ClosePage();
-    fw::SetShellOpenHook(nullptr);
-  }
+  ~SystemPageTest() override { fw::SetShellOpenHook(nullptr); }
 
-  void OpenPage() {
-    ClosePage();
-    page_ = std::make_unique<CMyPropertyPage5>();
-    ASSERT_NE(page_->Create(Host()), nullptr);
-    ShowWindow(page_->Hwnd(), SW_SHOW);
-  }
-  void ClosePage() {
-    if (page_ && page_->Hwnd()) DestroyWindow(page_->Hwnd());
-    page_.reset();
-    g_systemPage = nullptr;
-  }
   HWND List() const { return page_->Item(IDC_SYSTEM_OPTIONS_LIST); }
   bool RunTicked() const { return fw::ListIsSelected(List(), kRunRow); }
-
-  std::unique_ptr<CMyPropertyPage5> page_;
 };
 
 TEST_F(SystemPageTest, WithNothingStoredTheDefaultsAreTickedAndSaved) {
@@ -57,8 +41,8 @@ TEST_F(SystemPageTest, WithNothingStoredTheDefaultsAreTickedAndSaved) {
   EXPECT_EQ(fw::ListText(List(), 8), "Hide the disable MW dialog at startup");
   EXPECT_EQ(TickedRows(List()), (std::vector<int>{2, 5, 6}));
   page_->SaveSettings();
-  const std::pair<SettingName, const char*> saved[] = {{kShowConfig, "0"}, {kSysTray, "1"},   {kUnloadWarn, "1"},
-                                                       {kPrompt, "1"},     {kFade, "0"},      {kNoShowWarning, "0"}};
+  const std::pair<SettingName, const char*> saved[] = {{kShowConfig, "0"}, {kSysTray, "1"}, {kUnloadWarn, "1"},
+                                                       {kPrompt, "1"},     {kFade, "0"},    {kNoShowWarning, "0"}};
   for (const auto& [name, value] : saved) EXPECT_EQ(Stored(name), value) << name.key;
   EXPECT_EQ(StoredRunValue(), std::nullopt) << "an unticked row deletes the Run value; there was none";
 }
@@ -71,9 +55,9 @@ TEST_F(SystemPageTest, ARowIsTickedOnlyByExactlyOne) {
     bool ticked;
     const char* saved;
   } cases[] = {
-      {kSysTray, "2", 2, false, "0"},        {kSysTray, "0", 2, false, "0"}, {kShowConfig, "1", 1, true, "1"},
-      {kUnloadWarn, "yes", 5, false, "0"},   {kPrompt, "0", 6, false, "0"},  {kFade, "1", 7, true, "1"},
-      {kNoShowWarning, "1", 8, true, "1"},   {kNoShowWarning, "3", 8, false, "0"},
+      {kSysTray, "2", 2, false, "0"},      {kSysTray, "0", 2, false, "0"},       {kShowConfig, "1", 1, true, "1"},
+      {kUnloadWarn, "yes", 5, false, "0"}, {kPrompt, "0", 6, false, "0"},        {kFade, "1", 7, true, "1"},
+      {kNoShowWarning, "1", 8, true, "1"}, {kNoShowWarning, "3", 8, false, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name.key) + "=" + c.value);
@@ -90,7 +74,10 @@ TEST_F(SystemPageTest, TheRunRowIsTickedByAValueOfMoreThanEightCharacters) {
   struct Case {
     const char* value;
     bool ticked;
-  } cases[] = {{"", false}, {"mwload", false}, {"12345678", false}, {"123456789", true},
+  } cases[] = {{"", false},
+               {"mwload", false},
+               {"12345678", false},
+               {"123456789", true},
                {"\"C:\\Program Files\\Mantlework\\mwload.exe\" auto", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
