@@ -107,7 +107,7 @@ const char* DescribeZipNameProblem(ZipNameProblem problem) {
     case ZipNameProblem::Empty: return "an empty name or an empty part of a name";
     case ZipNameProblem::Absolute: return "an absolute path";
     case ZipNameProblem::DriveOrStream: return "a drive letter or a stream name (a colon)";
-    case ZipNameProblem::DotComponent: return "a \".\" or \"..\" part";
+    case ZipNameProblem::DotComponent: return "a \"..\" part";
     case ZipNameProblem::DeviceName: return "a device name";
     case ZipNameProblem::TrailingDotOrBlank: return "a part that ends with a dot or a blank";
     case ZipNameProblem::BadCharacter: return "a character that file names cannot hold";
@@ -147,11 +147,15 @@ ZipNameProblem SplitZipName(std::string_view name, ZipPath* path) {
     std::size_t end = start;
     while (end < name.size() && !IsSeparator(name[end])) ++end;
     const std::string_view component = name.substr(start, end - start);
+    start = end + 1;
+    // "./" (as tar-like tools write the folder they were given) names the
+    // folder itself: it moves nothing anywhere.
+    if (component == ".") continue;
     if (const ZipNameProblem problem = CheckPathComponent(component); problem != ZipNameProblem::None) return problem;
     path->parts.emplace_back(component);
-    start = end + 1;
   }
-  return ZipNameProblem::None;
+  // Only a folder may be the target folder itself.
+  return path->parts.empty() && !path->folder ? ZipNameProblem::Empty : ZipNameProblem::None;
 }
 
 std::string Cp437ToUtf8(std::string_view raw) {

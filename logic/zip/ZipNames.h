@@ -19,7 +19,7 @@ enum class ZipNameProblem {
   Empty,             // no components, or an empty component ("a//b")
   Absolute,          // leading separator (also UNC "\\server")
   DriveOrStream,     // a colon anywhere: "C:x", "name:stream"
-  DotComponent,      // "." or ".." component
+  DotComponent,      // a ".." component
   DeviceName,        // CON, PRN, AUX, NUL, COM1-9, LPT1-9 with any extension
   TrailingDotOrBlank,
   BadCharacter,      // control characters and < > " | ? *
@@ -29,7 +29,8 @@ enum class ZipNameProblem {
 const char* DescribeZipNameProblem(ZipNameProblem problem);
 
 // Splits `name` (UTF-8) into checked components. A trailing separator marks a
-// folder and leaves no empty last component.
+// folder and leaves no empty last component; "." components are dropped, so
+// "./" is a folder with no components (the target folder itself).
 struct ZipPath {
   std::vector<std::string> parts;
   bool folder = false;
