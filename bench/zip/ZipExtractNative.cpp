@@ -29,9 +29,8 @@ static bool ExtractAll(const std::string& bytes, const fs::path& folder) {
     fs::create_directories(path.parent_path());
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
-    const logic::ZipReport report = zip.Extract(m, [&](const unsigned char* data, std::size_t size) {
-      return std::fwrite(data, 1, size, out) == size;
-    });
+    const logic::ZipReport report = zip.Extract(
+        m, [&](const unsigned char* data, std::size_t size) { return std::fwrite(data, 1, size, out) == size; });
     std::fclose(out);
     if (!report.ok()) return false;
   }

@@ -60,7 +60,8 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
   const std::wstring installDir = WideFromAnsi(GetInstallDir());
   const UnpackResult unpacked = UnpackArchive(WideFromAnsi(archivePath), installDir, folderName);
   if (!unpacked.ok()) {
-    ReportRefusal(owner, archivePath, DescribeUnpackFailure(unpacked), AnsiFromWide(WideFromUtf8(unpacked.report.member)));
+    ReportRefusal(owner, archivePath, DescribeUnpackFailure(unpacked),
+                  AnsiFromWide(WideFromUtf8(unpacked.report.member)));
     return false;
   }
 

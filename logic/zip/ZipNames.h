@@ -16,14 +16,14 @@ namespace logic {
 
 enum class ZipNameProblem {
   None,
-  Empty,             // no components, or an empty component ("a//b")
-  Absolute,          // leading separator (also UNC "\\server")
-  DriveOrStream,     // a colon anywhere: "C:x", "name:stream"
-  DotComponent,      // a ".." component
-  DeviceName,        // CON, PRN, AUX, NUL, COM1-9, LPT1-9 with any extension
+  Empty,          // no components, or an empty component ("a//b")
+  Absolute,       // leading separator (also UNC "\\server")
+  DriveOrStream,  // a colon anywhere: "C:x", "name:stream"
+  DotComponent,   // a ".." component
+  DeviceName,     // CON, PRN, AUX, NUL, COM1-9, LPT1-9 with any extension
   TrailingDotOrBlank,
-  BadCharacter,      // control characters and < > " | ? *
-  BadEncoding,       // a name that is not valid UTF-8 after decoding
+  BadCharacter,  // control characters and < > " | ? *
+  BadEncoding,   // a name that is not valid UTF-8 after decoding
 };
 
 const char* DescribeZipNameProblem(ZipNameProblem problem);

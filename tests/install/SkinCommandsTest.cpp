@@ -2,10 +2,9 @@
 // drives them: the real file dialog (a path typed, OK or Cancel), the
 // questions answered, and the list after the catalogue rebuild. Pictures of
 // the file dialog, a refusal and the list are saved under screens/.
-#include <gtest/gtest.h>
-
-#include <windows.h>
 #include <dlgs.h>
+#include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <string>
@@ -54,7 +53,9 @@ class SkinCommands : public testing::Test {
   }
   void TearDown() override { g_skinsPage = nullptr; }
 
-  void WaitForBuild() { ASSERT_TRUE(PumpUntil([&] { return !page_.IsBuildingCatalogue(); })); }
+  void WaitForBuild() {
+    ASSERT_TRUE(PumpUntil([&] { return !page_.IsBuildingCatalogue(); }));
+  }
   void Click(int id) { SendMessageA(page_.Item(id), BM_CLICK, 0, 0); }
   void SelectRow(int row) { skins_test::SelectListItem(page_.Item(IDC_SKINS_LIST), row); }
   int RowOf(const std::string& name) const { return page_.Catalogue().FindSkinByName(name); }
@@ -145,8 +146,7 @@ TEST_F(SkinCommands, DeleteNeedsARealSkinSelected) {
     int row;
     const char* text;
   };
-  const Case cases[] = {{-1, install_texts::kSelectFirst},
-                        {RowOf(" Disabled"), install_texts::kSelectNotDisabled}};
+  const Case cases[] = {{-1, install_texts::kSelectFirst}, {RowOf(" Disabled"), install_texts::kSelectNotDisabled}};
   for (const Case& c : cases) {
     const auto before = Tree(install_.Dir());
     SelectRow(c.row);

@@ -66,7 +66,7 @@ const RefusedName kRefused[] = {
     {"a\"b", ZipNameProblem::BadCharacter},
     {"\xC3\x28", ZipNameProblem::BadEncoding},
     {"\xC0\xAE\xC0\xAE/x", ZipNameProblem::BadEncoding},  // an overlong ".."
-    {"\xED\xA0\x80", ZipNameProblem::BadEncoding},         // a lone surrogate
+    {"\xED\xA0\x80", ZipNameProblem::BadEncoding},        // a lone surrogate
 };
 INSTANTIATE_TEST_SUITE_P(Hostile, RefusedNames, testing::ValuesIn(kRefused));
 
