@@ -2,9 +2,11 @@
 // drives them: the real file dialog (a path typed, OK or Cancel), the
 // questions answered, and the list after the catalogue rebuild. Pictures of
 // the file dialog, a refusal and the list are saved under screens/.
-#include <dlgs.h>
 #include <gtest/gtest.h>
+
 #include <windows.h>
+// The file dialog's control ids; they need the platform's types first.
+#include <dlgs.h>
 
 #include <filesystem>
 #include <string>
