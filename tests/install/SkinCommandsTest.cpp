@@ -3,7 +3,6 @@
 // questions answered, and the list after the catalogue rebuild. Pictures of
 // the file dialog, a refusal and the list are saved under screens/.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 // The file dialog's control ids; they need the platform's types first.
 #include <dlgs.h>
