@@ -35,10 +35,10 @@ inline const char kDeleteQuestion[] = "Are you sure you want to remove the files
 
 }  // namespace install_texts
 
+// The folder of the last archive picked lives beside the skin library's
+// settings (skin_settings::kFile, skin_settings::kSection).
 namespace install_settings {
 
-inline const char kFile[] = "mw5.ini";
-inline const char kSection[] = "MWZudoDA";
 inline const char kLastFolder[] = "LastLoc";
 inline const char kLastFolderDefault[] = "A:\\";
 
