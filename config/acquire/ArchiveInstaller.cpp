@@ -57,7 +57,15 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
     ReportRefusal(owner, archivePath, install_texts::kRefusedBadName, {});
     return false;
   }
+  // Without an install folder the skin's folder would land at the root of
+  // the current drive.
   const std::wstring installDir = WideFromAnsi(GetInstallDir());
+  const DWORD installAttributes = GetFileAttributesW(installDir.c_str());
+  if (installDir.empty() || installAttributes == INVALID_FILE_ATTRIBUTES ||
+      !(installAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    ReportRefusal(owner, archivePath, install_texts::kRefusedNoInstallFolder, {});
+    return false;
+  }
   const UnpackResult unpacked = UnpackArchive(WideFromAnsi(archivePath), installDir, folderName);
   if (!unpacked.ok()) {
     ReportRefusal(owner, archivePath, DescribeUnpackFailure(unpacked),

@@ -12,8 +12,8 @@
 namespace {
 
 std::string LastFolder() {
-  return ProfileGetString(skin_settings::kSection, install_settings::kLastFolder,
-                          install_settings::kLastFolderDefault, skin_settings::kFile);
+  return ProfileGetString(skin_settings::kSection, install_settings::kLastFolder, install_settings::kLastFolderDefault,
+                          skin_settings::kFile);
 }
 
 }  // namespace

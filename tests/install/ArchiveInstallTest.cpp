@@ -17,6 +17,7 @@
 #include "tests/logic/ZipBuilder.h"
 #include "tests/skins/SkinsTestSupport.h"
 #include "tests/support/Corpus.h"
+#include "tests/support/RegistrySandbox.h"
 
 namespace {
 
@@ -166,6 +167,20 @@ TEST_F(ArchiveInstall, FileNamesThatGiveNoFolderAreRefused) {
     EXPECT_EQ(Tree(install_.Dir()), before) << fileName;
     ASSERT_EQ(messages.Messages().size(), 1u) << fileName;
     EXPECT_EQ(messages.Messages()[0].caption, install_texts::kRefusedCaption);
+  }
+}
+
+TEST_F(ArchiveInstall, NoInstallFolderIsRefused) {
+  const fs::path archive = archives_.Path() / "Skin.zip";
+  install_test::WriteBytes(archive, ZipBuilder().Add("Skin.uis", Uis("x")).Build());
+  for (const std::string& dir : {std::string(), (install_.Dir() / "missing").string()}) {
+    testing_support::WriteValue(HKEY_CURRENT_USER, testing_support::SettingsKey("MW5.ini", "Installed"), "Path", dir);
+    MessageRecorder messages;
+    EXPECT_FALSE(InstallArchive(archive.string(), "Skin", false)) << dir;
+    ASSERT_EQ(messages.Messages().size(), 1u) << dir;
+    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kRefusedCaption);
+    EXPECT_FALSE(fs::exists(install_.Dir() / "missing"));
+    EXPECT_FALSE(fs::exists("\\Skin"));
   }
 }
 
