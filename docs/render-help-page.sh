@@ -5,6 +5,9 @@
 # when there is no display. For looking at the help as a reader sees it.
 set -euo pipefail
 chm="$1" page="$2" out="$3"
+# The renderer is large and only this look at the help needs it, so the
+# build's install script leaves it out.
+command -v wkhtmltoimage >/dev/null || { echo "render-help-page.sh needs wkhtmltoimage (Debian package wkhtmltopdf)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmls extractall "$chm" "$work" >/dev/null 2>&1
