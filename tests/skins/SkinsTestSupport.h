@@ -54,6 +54,9 @@ bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 20000);
 // Calls `action` with the first window of this thread titled `caption` as
 // soon as it appears (from inside the modal loop that shows it).
 void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action);
+// Stops waiting for the window of the last WhenWindowAppears (a test that
+// checks a window never appears).
+void ForgetWindowWatch();
 
 // Sends what a user's selection in a list or combo box sends.
 void SelectListItem(HWND list, int index);
