@@ -76,8 +76,9 @@ bool PerAppSettingsDialog::OnInitDialog() {
   fw::ComboAddString(mode, "Use specified skin");
   fw::ComboSetCurSel(mode, kDefaultSkin);
   FillCheckList(Item(IDC_PER_APP_OPTIONS), kOptionLabels);
-  SendMessageA(Item(IDC_PER_APP_OPTIONS), LB_SETTOPINDEX, 0, 0);
   ReadSection();
+  // Ticking rows scrolls the list to them; the user starts at the top.
+  SendMessageA(Item(IDC_PER_APP_OPTIONS), LB_SETTOPINDEX, 0, 0);
   SetItemText(IDC_PER_APP_NAME, m_applicationName);
   ShowSkinName();
   return true;
