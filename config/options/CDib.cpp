@@ -46,10 +46,14 @@ int CDib::NumColours() const {
   const BITMAPINFOHEADER& h = Header();
   if (h.biClrUsed != 0) return static_cast<int>(h.biClrUsed);
   switch (h.biBitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 

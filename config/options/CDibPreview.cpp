@@ -56,8 +56,8 @@ void CDibPreview::Paint(HDC dc, const RECT& client) const {
   // One pixel of the control's own background stays around the picture area.
   RECT area{1, 1, cw - 1, ch - 1};
   FillRect(canvas.Dc(), &area, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  const logic::PictureRect picture =
-      logic::FitInside(area.left, area.top, area.right - area.left, area.bottom - area.top, dib_.Width(), dib_.Height());
+  const logic::PictureRect picture = logic::FitInside(area.left, area.top, area.right - area.left,
+                                                      area.bottom - area.top, dib_.Width(), dib_.Height());
   if (picture.Visible()) dib_.Draw(canvas.Dc(), picture, logic::PictureRect{0, 0, dib_.Width(), dib_.Height()});
   canvas.CopyTo(dc, client.left, client.top);
 }
@@ -65,7 +65,8 @@ void CDibPreview::Paint(HDC dc, const RECT& client) const {
 LRESULT CALLBACK CDibPreview::SubclassProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
   auto* self = reinterpret_cast<CDibPreview*>(data);
   switch (msg) {
-    case WM_ERASEBKGND: return TRUE;  // the paint covers every pixel
+    case WM_ERASEBKGND:
+      return TRUE;  // the paint covers every pixel
     case WM_PAINT: {
       fw::PaintDc dc(hwnd);
       RECT client;
@@ -79,8 +80,11 @@ LRESULT CALLBACK CDibPreview::SubclassProc(HWND hwnd, UINT msg, WPARAM w, LPARAM
       self->Paint(reinterpret_cast<HDC>(w), client);
       return 0;
     }
-    case WM_NCDESTROY: self->Unsubclass(); break;
-    default: break;
+    case WM_NCDESTROY:
+      self->Unsubclass();
+      break;
+    default:
+      break;
   }
   return DefSubclassProc(hwnd, msg, w, l);
 }

@@ -18,9 +18,9 @@ class CMyPropertyPage3 : public CConfigPage {
     int buttonId;
     const char* caption;
     const char* key;
-    const char* fileName;        // beside the install directory when nothing is stored
-    const char* dialogDefault;   // the file dialog's name when nothing is stored
-    bool topHalfOnly;            // Explorer backgrounds show their top half
+    const char* fileName;       // beside the install directory when nothing is stored
+    const char* dialogDefault;  // the file dialog's name when nothing is stored
+    bool topHalfOnly;           // Explorer backgrounds show their top half
   };
 
  protected:

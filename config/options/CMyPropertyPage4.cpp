@@ -65,7 +65,7 @@ void CMyPropertyPage4::BuildPerAppList() {
   HWND list = Item(IDC_PER_APP_LIST);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   const auto order = fw::ComboCurSel(Item(IDC_PER_APP_ORDER)) == 1 ? logic::PerAppOrder::PresetsFirst
-                                                                    : logic::PerAppOrder::SettingsFirst;
+                                                                   : logic::PerAppOrder::SettingsFirst;
   // The user's own exclusions are listed when that file exists; this
   // program never makes it.
   const auto rows = logic::BuildPerAppRows(order, ReadPerAppFile(logic::PerAppKind::Preset, true),

@@ -73,9 +73,14 @@ void CPreviewFileDlg::OnInitDialog() {
 
 std::optional<LRESULT> CPreviewFileDlg::OnNotify(WPARAM, LPARAM l) {
   switch (reinterpret_cast<const NMHDR*>(l)->code) {
-    case CDN_SELCHANGE: OnFileNameChange(); break;
-    case CDN_FOLDERCHANGE: OnFolderChange(); break;
-    default: return std::nullopt;
+    case CDN_SELCHANGE:
+      OnFileNameChange();
+      break;
+    case CDN_FOLDERCHANGE:
+      OnFolderChange();
+      break;
+    default:
+      return std::nullopt;
   }
   return 0;
 }

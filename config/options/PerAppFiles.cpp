@@ -12,9 +12,12 @@ constexpr LONGLONG kLargestListFile = 16LL << 20;
 
 const char* FileName(logic::PerAppKind kind) {
   switch (kind) {
-    case logic::PerAppKind::Preset: return "mwdbg.ini";
-    case logic::PerAppKind::UserExclusion: return "mwudbg.ini";
-    case logic::PerAppKind::Setting: break;
+    case logic::PerAppKind::Preset:
+      return "mwdbg.ini";
+    case logic::PerAppKind::UserExclusion:
+      return "mwudbg.ini";
+    case logic::PerAppKind::Setting:
+      break;
   }
   return "mwperapp.ini";
 }

@@ -36,8 +36,13 @@ struct OptionKey {
   int row;
 };
 const OptionKey kOptionKeys[] = {
-    {"DirectXIsOk", 3}, {"IgnoreApp", 1},  {"ButtonFix", 4},           {"NoBitmaps", 6},
-    {"NoFlatTool", 7},  {"NoScroll", 8},   {"NoExclusionInheriting", 10},
+    {"DirectXIsOk", 3},
+    {"IgnoreApp", 1},
+    {"ButtonFix", 4},
+    {"NoBitmaps", 6},
+    {"NoFlatTool", 7},
+    {"NoScroll", 8},
+    {"NoExclusionInheriting", 10},
 };
 
 std::string SettingsPath() { return PerAppFilePath(logic::PerAppKind::Setting); }
@@ -64,7 +69,8 @@ PerAppSettingsDialog::PerAppSettingsDialog(std::string applicationName)
     : fw::Dialog(IDD_PER_APP_SETTINGS), m_applicationName(std::move(applicationName)) {
   OnClick(IDC_PER_APP_SELECT_SKIN, &PerAppSettingsDialog::OnSelectSkin);
   OnCommand(IDC_PER_APP_SKIN_MODE, CBN_SELCHANGE, &PerAppSettingsDialog::OnSkinModeChange);
-  OnDrawItem(IDC_PER_APP_OPTIONS, [this](const DRAWITEMSTRUCT& item) { DrawCheckListItem(Item(IDC_PER_APP_OPTIONS), item); });
+  OnDrawItem(IDC_PER_APP_OPTIONS,
+             [this](const DRAWITEMSTRUCT& item) { DrawCheckListItem(Item(IDC_PER_APP_OPTIONS), item); });
   OnMessage(WM_CTLCOLORLISTBOX, [](WPARAM, LPARAM) -> std::optional<LRESULT> {
     return reinterpret_cast<LRESULT>(g_whiteBrush ? g_whiteBrush : GetStockObject(WHITE_BRUSH));
   });

@@ -89,7 +89,8 @@ void DrawCard(const DRAWITEMSTRUCT& item, const std::string& name, const std::st
     fw::MemoryDc source(CreateCompatibleDC(card));
     fw::SelectScope picture(source.Get(), art.bitmap);
     BlendKeyedBitmap(card, art.place.x, art.place.y, art.place.width, art.place.height, source.Get(), 0, 0,
-                     art.place.width, art.place.height, logic::BlendFlags(logic::CardAlpha(selected, FadeNonSelected())));
+                     art.place.width, art.place.height,
+                     logic::BlendFlags(logic::CardAlpha(selected, FadeNonSelected())));
   }
   SetTextColor(card, faded ? kFadedText : kText);
   SetBkMode(card, TRANSPARENT);

@@ -33,8 +33,8 @@ void AddRows(std::vector<PerAppRow>& rows, std::string_view text, PerAppKind kin
 
 }  // namespace
 
-std::vector<PerAppRow> BuildPerAppRows(PerAppOrder order, std::string_view presetsText,
-                                       std::string_view settingsText, std::string_view userExclusionsText) {
+std::vector<PerAppRow> BuildPerAppRows(PerAppOrder order, std::string_view presetsText, std::string_view settingsText,
+                                       std::string_view userExclusionsText) {
   std::vector<PerAppRow> rows;
   const auto addUsers = [&] {
     AddRows(rows, settingsText, PerAppKind::Setting);
@@ -46,9 +46,7 @@ std::vector<PerAppRow> BuildPerAppRows(PerAppOrder order, std::string_view prese
   return rows;
 }
 
-bool IsStorableSectionName(std::string_view name) {
-  return name.find_first_of("[]=\r\n") == std::string_view::npos;
-}
+bool IsStorableSectionName(std::string_view name) { return name.find_first_of("[]=\r\n") == std::string_view::npos; }
 
 std::string ApplicationSectionName(std::string_view chosenPath) {
   const std::size_t slash = chosenPath.find_last_of("\\/");

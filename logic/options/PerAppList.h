@@ -38,8 +38,8 @@ enum class PerAppOrder { SettingsFirst, PresetsFirst };
 // The page's rows: the user's settings and the presets in the chosen order,
 // each group in file order; the user's own exclusions always follow the
 // user's settings.
-std::vector<PerAppRow> BuildPerAppRows(PerAppOrder order, std::string_view presetsText,
-                                       std::string_view settingsText, std::string_view userExclusionsText);
+std::vector<PerAppRow> BuildPerAppRows(PerAppOrder order, std::string_view presetsText, std::string_view settingsText,
+                                       std::string_view userExclusionsText);
 
 // Whether a name can be a section of a profile file: one that holds '[',
 // ']', '=' or a line break would write or remove a different section.

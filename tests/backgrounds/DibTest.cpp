@@ -139,8 +139,8 @@ TEST_F(Preview, SmallPicturesAreEnlargedAndCentred) {
 TEST_F(Preview, TopDownPicturesAreShownUpright) {
   // Red rows on top in both the bottom-up and the top-down file.
   for (bool topDown : {false, true}) {
-    const std::string file =
-        Write("t.bmp", backgrounds_test::BmpFile(40, 20, [](int, int y) { return y < 10 ? kRed : kBlue; }, topDown));
+    const std::string file = Write("t.bmp", backgrounds_test::BmpFile(
+                                                40, 20, [](int, int y) { return y < 10 ? kRed : kBlue; }, topDown));
     const RECT red = Paint(file, kRed, 82, 82);
     const RECT blue = Paint(file, kBlue, 82, 82);
     EXPECT_LT(red.top, blue.top) << (topDown ? "top-down" : "bottom-up");

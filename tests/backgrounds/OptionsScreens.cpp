@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <string>
 
-#include "config/shell/CPropertyFrame.h"
-#include "config/skins/CMyPropertyPage1.h"
 #include "config/resources/BackgroundsIds.h"
 #include "config/resources/PerAppIds.h"
 #include "config/shell/AppGlobals.h"
 #include "config/shell/CMainDialog.h"
+#include "config/shell/CPropertyFrame.h"
+#include "config/skins/CMyPropertyPage1.h"
 #include "framework/Ddx.h"
 #include "tests/backgrounds/BackgroundsTestSupport.h"
 #include "tests/skins/SkinsTestSupport.h"

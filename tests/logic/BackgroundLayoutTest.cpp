@@ -1,6 +1,6 @@
-#include "logic/options/BackgroundLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "logic/options/BackgroundLayout.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ TEST_P(ButtonPictures, ClampEachSideAndNeverEnlarge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonPictures,
-    testing::Values(
-        ButtonCase{"small picture kept at its size", 200, 110, 16, 16, false, 16, 92, 37, 16, 16},
-        ButtonCase{"Explorer picture: top half of its rows", 430, 120, 400, 200, true, 100, 15, 5, 400, 90},
-        ButtonCase{"Explorer picture that fits: 100 rows shown", 432, 150, 400, 200, true, 100, 16, 15, 400, 100},
-        ButtonCase{"odd height halves downward", 200, 110, 10, 7, true, 3, 95, 43, 10, 3},
-        ButtonCase{"wide picture cut in width only", 200, 110, 1000, 50, false, 50, 10, 20, 180, 50},
-        ButtonCase{"tall picture cut in height only", 200, 110, 40, 500, false, 500, 80, 5, 40, 80}));
+    testing::Values(ButtonCase{"small picture kept at its size", 200, 110, 16, 16, false, 16, 92, 37, 16, 16},
+                    ButtonCase{"Explorer picture: top half of its rows", 430, 120, 400, 200, true, 100, 15, 5, 400, 90},
+                    ButtonCase{"Explorer picture that fits: 100 rows shown", 432, 150, 400, 200, true, 100, 16, 15, 400,
+                               100},
+                    ButtonCase{"odd height halves downward", 200, 110, 10, 7, true, 3, 95, 43, 10, 3},
+                    ButtonCase{"wide picture cut in width only", 200, 110, 1000, 50, false, 50, 10, 20, 180, 50},
+                    ButtonCase{"tall picture cut in height only", 200, 110, 40, 500, false, 500, 80, 5, 40, 80}));
 
 TEST(ButtonPicture, NothingForAnEmptyBitmap) {
   EXPECT_FALSE(logic::PlaceButtonPicture(200, 110, 0, 0, false).target.Visible());
@@ -57,12 +57,12 @@ TEST_P(FitInsideCases, KeepProportionsAndCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitInsideCases,
-    testing::Values(
-        FitCase{"small square enlarged to the full width", 1, 1, 133, 136, 16, 16, 1, 2, 133, 133},
-        FitCase{"wide picture: full width, centred vertically", 1, 1, 100, 100, 400, 200, 1, 26, 100, 50},
-        FitCase{"tall picture: full height, centred horizontally", 1, 1, 100, 100, 200, 400, 26, 1, 50, 100},
-        FitCase{"heights truncate", 0, 0, 100, 100, 3, 1, 0, 33, 100, 33},
-        FitCase{"equal ratios take the full width", 0, 0, 90, 60, 3, 2, 0, 0, 90, 60}));
+    testing::Values(FitCase{"small square enlarged to the full width", 1, 1, 133, 136, 16, 16, 1, 2, 133, 133},
+                    FitCase{"wide picture: full width, centred vertically", 1, 1, 100, 100, 400, 200, 1, 26, 100, 50},
+                    FitCase{"tall picture: full height, centred horizontally", 1, 1, 100, 100, 200, 400, 26, 1, 50,
+                            100},
+                    FitCase{"heights truncate", 0, 0, 100, 100, 3, 1, 0, 33, 100, 33},
+                    FitCase{"equal ratios take the full width", 0, 0, 90, 60, 3, 2, 0, 0, 90, 60}));
 
 TEST(FitInside, NothingForAnEmptyBitmapOrArea) {
   EXPECT_FALSE(logic::FitInside(0, 0, 100, 100, 0, 10).Visible());

@@ -1,6 +1,6 @@
-#include "logic/options/PerAppList.h"
-
 #include <gtest/gtest.h>
+
+#include "logic/options/PerAppList.h"
 
 namespace {
 
@@ -10,13 +10,13 @@ using logic::PerAppRow;
 TEST(PerAppSections, SectionLinesInFileOrder) {
   const char* text =
       "[Notepad.exe]\r\nSkin=Aqua\r\n"
-      "  [Indented.exe]\n"        // not at the start of the line
-      "[NoClose.exe\n"            // no ']'
-      "[]\n"                       // empty name
-      "[Game.exe] comment]\n"     // up to the first ']'
+      "  [Indented.exe]\n"     // not at the start of the line
+      "[NoClose.exe\n"         // no ']'
+      "[]\n"                   // empty name
+      "[Game.exe] comment]\n"  // up to the first ']'
       "key=[Fake.exe]\n"
-      "[Notepad.exe]\n"            // duplicates kept
-      "[Last.exe]";                // no newline at the end
+      "[Notepad.exe]\n"  // duplicates kept
+      "[Last.exe]";      // no newline at the end
   EXPECT_EQ(logic::SectionNames(text),
             (std::vector<std::string>{"Notepad.exe", "", "Game.exe", "Notepad.exe", "Last.exe"}));
   EXPECT_TRUE(logic::SectionNames("").empty());

@@ -185,18 +185,30 @@ TEST_F(PerAppPage, DeleteAsksByKindRemovesTheSectionAndSelectsTheNextRow) {
     std::vector<std::string> rowsAfter;
     int selectionAfter;
   } steps[] = {
-      {0, IDNO, "Remove per application setting",
+      {0,
+       IDNO,
+       "Remove per application setting",
        "Are you sure you want to remove this per application setting for S1.exe?",
-       {"S1.exeS", "S2.exeS", "E1.exeE", "P1.exeD"}, 0},
-      {0, IDYES, "Remove per application setting",
+       {"S1.exeS", "S2.exeS", "E1.exeE", "P1.exeD"},
+       0},
+      {0,
+       IDYES,
+       "Remove per application setting",
        "Are you sure you want to remove this per application setting for S1.exe?",
-       {"S2.exeS", "E1.exeE", "P1.exeD"}, 0},
-      {1, IDYES, "Remove user exclusion",
+       {"S2.exeS", "E1.exeE", "P1.exeD"},
+       0},
+      {1,
+       IDYES,
+       "Remove user exclusion",
        "Are you sure you want to remove this exclusion for E1.exe which you added previously?",
-       {"S2.exeS", "P1.exeD"}, 1},
-      {1, IDYES, "Remove default exclusion",
+       {"S2.exeS", "P1.exeD"},
+       1},
+      {1,
+       IDYES,
+       "Remove default exclusion",
        "Are you sure you want to remove this default exclusion for P1.exe? (Preset by Orrisoft)",
-       {"S2.exeS"}, -1},
+       {"S2.exeS"},
+       -1},
   };
   for (const Step& s : steps) {
     questions_.clear();

@@ -96,9 +96,13 @@ TEST_F(PerAppSettings, AStoredSectionIsShownAndWrittenBackWithoutTheUnderscore) 
   Press(IDOK);
   EXPECT_EQ(dialog_->Hwnd(), nullptr);
   EXPECT_EQ(Value("Game.exe", "Skin"), "Aqua\\1");
-  const std::pair<const char*, const char*> keys[] = {
-      {"DirectXIsOk", "1"}, {"IgnoreApp", "0"}, {"ButtonFix", "1"}, {"NoBitmaps", "0"},
-      {"NoFlatTool", "0"},  {"NoScroll", "1"},  {"NoExclusionInheriting", "0"}};
+  const std::pair<const char*, const char*> keys[] = {{"DirectXIsOk", "1"},
+                                                      {"IgnoreApp", "0"},
+                                                      {"ButtonFix", "1"},
+                                                      {"NoBitmaps", "0"},
+                                                      {"NoFlatTool", "0"},
+                                                      {"NoScroll", "1"},
+                                                      {"NoExclusionInheriting", "0"}};
   for (const auto& [key, value] : keys) EXPECT_EQ(Value("Game.exe", key), value) << key;
 }
 

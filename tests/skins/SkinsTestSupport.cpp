@@ -1,6 +1,5 @@
 #include "tests/skins/SkinsTestSupport.h"
 
-
 #include <atomic>
 #include <fstream>
 #include <vector>
