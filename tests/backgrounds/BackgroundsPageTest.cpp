@@ -17,11 +17,11 @@ namespace {
 
 using backgrounds_test::BoundsOf;
 using backgrounds_test::Is;
+using backgrounds_test::kRed;
+using backgrounds_test::kBlue;
+using backgrounds_test::kGreen;
 namespace fs = std::filesystem;
 
-constexpr COLORREF kRed = RGB(220, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 220);
-constexpr COLORREF kGreen = RGB(0, 200, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class BackgroundsPage : public testing::Test {

@@ -12,6 +12,11 @@
 
 namespace backgrounds_test {
 
+// Plain colours of the test pictures, none of them a shade the pages draw.
+constexpr COLORREF kRed = RGB(220, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 220);
+constexpr COLORREF kGreen = RGB(0, 200, 0);
+
 // A 24-bit bitmap file of w x h whose pixel (x, y), counted from the top,
 // has colourAt(x, y); stored bottom-up unless `topDown`.
 std::string BmpFile(int w, int h, const std::function<COLORREF(int x, int y)>& colourAt, bool topDown = false);

@@ -14,10 +14,10 @@ namespace {
 
 using backgrounds_test::BoundsOf;
 using backgrounds_test::Is;
+using backgrounds_test::kRed;
+using backgrounds_test::kBlue;
 namespace fs = std::filesystem;
 
-constexpr COLORREF kRed = RGB(220, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 220);
 
 class Dib : public testing::Test {
  protected:

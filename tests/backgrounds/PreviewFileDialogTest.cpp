@@ -14,9 +14,9 @@ namespace {
 
 using backgrounds_test::BoundsOf;
 using backgrounds_test::Is;
+using backgrounds_test::kGreen;
+using backgrounds_test::kBlue;
 
-constexpr COLORREF kGreen = RGB(0, 200, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 220);
 constexpr COLORREF kEmpty = RGB(192, 192, 192);  // the light grey of an empty preview
 
 class PreviewFileDialog : public testing::Test {

@@ -213,18 +213,6 @@ def draw_preset_exclusion(p):
     p.line(28, 11, 11, 28, red, 4.0)
 
 
-def draw_app_setting(p):
-    """A window with a gear wheel: settings of the user's for one application."""
-    shadow(p, 2, 4, 30, 29)
-    p.rect(2, 4, 30, 29, (246, 247, 250))
-    p.vgradient(2, 4, 30, 10, (90, 150, 230), (40, 90, 180))
-    p.frame(2, 4, 30, 29, (40, 60, 110))
-    p.rect(5, 13, 19, 15, (190, 195, 210))
-    p.rect(5, 18, 22, 20, (190, 195, 210))
-    p.rect(5, 23, 15, 25, (190, 195, 210))
-    draw_gear(p, 28.5, 27.5, 6.5, (230, 140, 30))
-
-
 def draw_logo(w, h):
     """The product logo on the System page: layered window frames on a sky."""
     p = Picture(w, h, WHITE)
@@ -306,7 +294,7 @@ def main():
     draw_logo(280, 77).save_bmp(os.path.join(out, "logo151.bmp"))
     draw_banner(280, 18).save_bmp(os.path.join(out, "banner153.bmp"))
     keyed(draw_preset_exclusion).save_bmp(os.path.join(out, "perapp146.bmp"))
-    keyed(draw_app_setting).save_bmp(os.path.join(out, "perapp147.bmp"))
+    keyed(draw_per_app).save_bmp(os.path.join(out, "perapp147.bmp"))
 
 
 if __name__ == "__main__":
