@@ -1,5 +1,7 @@
 #include "config/options/CMyPropertyPage3.h"
 
+#include <string>
+
 #include "config/options/CPreviewFileDlg.h"
 #include "config/resources/BackgroundsIds.h"
 #include "config/shell/AppGlobals.h"
@@ -16,13 +18,23 @@ constexpr char kOverrideKey[] = "bitBmp";
 constexpr char kExplorerOverrideKey[] = "Over2";
 constexpr int kCaptionHeight = 20;
 
-const CMyPropertyPage3::BackgroundKind kKinds[] = {
+// The three picture buttons and what each one sets.
+struct BackgroundKind {
+  int buttonId;
+  const char* caption;
+  const char* key;
+  const char* fileName;       // in the install directory when nothing is stored
+  const char* dialogDefault;  // the file dialog's name when nothing is stored
+  bool topHalfOnly;           // Explorer backgrounds show their top half
+};
+
+const BackgroundKind kKinds[] = {
     {IDC_BACKGROUND_DIALOG, "Dialog background", "MW", "mw.bmp", "MW.BMP", false},
     {IDC_BACKGROUND_MDI, "MDI window background", "MWMDI", "mwmdi.bmp", "MWMDI.BMP", false},
     {IDC_BACKGROUND_EXPLORER, "Explorer background", "MWBACK", "mwback.bmp", "MWBACK.BMP", true},
 };
 
-const CMyPropertyPage3::BackgroundKind& KindOf(int buttonId) {
+const BackgroundKind& KindOf(int buttonId) {
   for (const auto& kind : kKinds)
     if (kind.buttonId == buttonId) return kind;
   return kKinds[0];
@@ -43,8 +55,12 @@ void DrawCaption(HDC dc, int w, int h, const char* caption) {
   DrawTextA(dc, caption, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+std::string BackgroundBitmapPath(const BackgroundKind& kind) {
+  return ProfileGetString(kSection, kind.key, GetInstallDir() + "\\" + kind.fileName, kFile);
+}
+
 // The bitmap goes through our checked reader before the platform sees it.
-void DrawPicture(HDC dc, int w, int h, const CMyPropertyPage3::BackgroundKind& kind) {
+void DrawPicture(HDC dc, int w, int h, const BackgroundKind& kind) {
   const SkinPicture picture = LoadSkinBitmap(BackgroundBitmapPath(kind));
   if (!picture) return;
   const logic::ButtonPicture place = logic::PlaceButtonPicture(w, h, picture.width, picture.height, kind.topHalfOnly);
@@ -59,16 +75,12 @@ void DrawPicture(HDC dc, int w, int h, const CMyPropertyPage3::BackgroundKind& k
 
 }  // namespace
 
-std::string BackgroundBitmapPath(const CMyPropertyPage3::BackgroundKind& kind) {
-  return ProfileGetString(kSection, kind.key, GetInstallDir() + "\\" + kind.fileName, kFile);
-}
-
 CMyPropertyPage3::CMyPropertyPage3() : CConfigPage(IDD_BACKGROUNDS_PAGE, "mwconfig3.chm", ListColour::Default) {
   for (const auto& kind : kKinds) {
     OnDrawItem(kind.buttonId, &CMyPropertyPage3::OnDrawBackground);
-    OnClick(kind.buttonId, [this, &kind] {
+    OnClick(kind.buttonId, [this, id = kind.buttonId] {
       FocusMainWindow();
-      ChooseBackgroundBitmap(kind);
+      ChooseBackgroundBitmap(id);
     });
   }
   OnCommand(IDC_BACKGROUND_DIALOG, BN_DOUBLECLICKED, [] { FocusMainWindow(); });
@@ -101,7 +113,8 @@ void CMyPropertyPage3::OnDrawBackground(const DRAWITEMSTRUCT& item) {
   canvas.CopyTo(item.hDC, item.rcItem.left, item.rcItem.top);
 }
 
-void CMyPropertyPage3::ChooseBackgroundBitmap(const BackgroundKind& kind) {
+void CMyPropertyPage3::ChooseBackgroundBitmap(int buttonId) {
+  const BackgroundKind& kind = KindOf(buttonId);
   const std::string stored = ProfileGetString(kSection, kind.key, kind.dialogDefault, kFile);
   // The dialog opens where the current bitmap lies; a bare name means the
   // install directory, the program's working folder.
