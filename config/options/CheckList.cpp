@@ -1,5 +1,7 @@
 #include "config/options/CheckList.h"
 
+#include <algorithm>
+
 #include "framework/Canvas.h"
 #include "framework/Ddx.h"
 
@@ -10,8 +12,10 @@ constexpr int kItemTextLeft = 49;
 constexpr int kTextTop = 3;
 constexpr int kTextRightMargin = 7;
 constexpr int kFontHeight = 14;
-// The labels are fixed texts of the program; no word wrap, top-aligned.
-constexpr UINT kTextFormat = DT_VCENTER;
+// The labels are fixed texts of the program; no word wrap, top-aligned. A
+// label wider than its row (fonts differ between systems) ends in "..."
+// rather than in half a letter.
+constexpr UINT kTextFormat = DT_VCENTER | DT_END_ELLIPSIS;
 
 // The check mark: seven columns, each three pixels tall, whose top rows
 // form a "V" (glyph coordinates).
@@ -58,6 +62,7 @@ void DrawRowText(HDC dc, int w, int h, const RowLook& row) {
   if (!highlighted) return;
   RECT measured = place;
   DrawTextA(dc, row.text.c_str(), length, &measured, kTextFormat | DT_CALCRECT);
+  measured.right = std::min(measured.right, place.right);
   InflateRect(&measured, 1, 1);
   DrawFocusRect(dc, &measured);
 }

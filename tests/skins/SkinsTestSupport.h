@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/HostWindow.h"
+#include "tests/support/ModalWindows.h"
 #include "tests/support/PixelCanvas.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tools/skingen/DemoSkins.h"
@@ -51,12 +52,8 @@ inline void InitUi() { testing_support::InitUiForTests(); }
 // Runs messages until `done` or `timeoutMs`; false on time-out.
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 20000);
 
-// Calls `action` with the first window of this thread titled `caption` as
-// soon as it appears (from inside the modal loop that shows it).
-void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action);
-// Stops waiting for the window of the last WhenWindowAppears (a test that
-// checks a window never appears).
-void ForgetWindowWatch();
+using testing_support::ForgetWindowWatch;
+using testing_support::WhenWindowAppears;
 
 // Sends what a user's selection in a list or combo box sends.
 void SelectListItem(HWND list, int index);

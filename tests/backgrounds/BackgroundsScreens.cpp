@@ -62,7 +62,7 @@ void WriteWorld(const skins_test::InstallFixture& install) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: options_screens <output folder>\n");
+    std::fprintf(stderr, "usage: backgrounds_screens <output folder>\n");
     return 2;
   }
   g_out = argv[1];

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs one screenshot program of a built tree and leaves its pictures as
-# PNG files in $MW_BUILD_DIR/screens (default build/x86_64/screens), in a
-# throw-away Wine prefix under Xvfb.
-#   tests/support/screens.sh <program, relative to the build tree>
+# Runs a screenshot program of the tests in its own throw-away Wine prefix
+# under Xvfb and converts what it saves to PNG files in
+# $MW_BUILD_DIR/screens (default build/x86_64/screens). Needs a built tree.
+#   tests/tools/screens.sh <program, relative to the build tree>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/wine-session.sh
