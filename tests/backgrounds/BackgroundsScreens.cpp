@@ -26,17 +26,7 @@ constexpr int kBackgroundsRail = 1001;
 constexpr int kPerAppRail = 1002;
 std::string g_out;
 
-void Settle() {
-  const DWORD start = GetTickCount();
-  skins_test::PumpUntil([&] { return GetTickCount() - start > 500; }, 2000);
-}
-
-void Shoot(HWND window, const std::string& name) {
-  SetForegroundWindow(window);
-  Settle();
-  const std::string path = g_out + "\\" + name + ".bmp";
-  std::printf("%s %s\n", testing_support::SaveWindowShot(window, path) ? "saved" : "FAILED", path.c_str());
-}
+void Shoot(HWND window, const std::string& name) { testing_support::ShootWindow(window, g_out, name); }
 
 // A sky over hills, in the hues of `tint`: a picture a user might choose.
 std::string Landscape(int w, int h, double tint) {
