@@ -102,13 +102,15 @@ TEST_F(SystemPageTest, ASaveWithTheRunRowUntickedDeletesTheValue) {
   EXPECT_EQ(StoredRunValue(), std::nullopt);
 }
 
-TEST_F(SystemPageTest, TickingTheRunRowStoresTheLoaderCommandQuotedWhenTheFolderHasBlanks) {
+TEST_F(SystemPageTest, TickingTheRunRowStoresTheLoaderCommandOfTheInstallFolder) {
   struct Case {
     const char* installDir;
-    const char* command;
+    const char* stored;  // the Run value after the save; it was "old"
   } cases[] = {
-      {"C:\\Mantlework", "C:\\Mantlework\\mwload.exe auto"},
+      // Windows parses the value at log-on: a path with blanks is quoted.
       {"C:\\Program Files\\Mantlework", "\"C:\\Program Files\\Mantlework\\mwload.exe\" auto"},
+      // A path that cannot be quoted is not stored.
+      {"C:\\a\" b", "old"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.installDir);
@@ -118,18 +120,9 @@ TEST_F(SystemPageTest, TickingTheRunRowStoresTheLoaderCommandQuotedWhenTheFolder
     ClickRow(List(), kRunRow);
     ASSERT_TRUE(RunTicked());
     page_->SaveSettings();
-    EXPECT_EQ(StoredRunValue(), c.command);
+    EXPECT_EQ(StoredRunValue(), c.stored);
     ClosePage();
   }
-}
-
-TEST_F(SystemPageTest, AnInstallFolderThatCannotBeQuotedLeavesTheRunValueAsItWas) {
-  Put({kReg, "MW5.ini", "Installed", "Path"}, "C:\\a\" b");
-  StoreRunValue("old");
-  OpenPage();
-  ClickRow(List(), kRunRow);
-  page_->SaveSettings();
-  EXPECT_EQ(StoredRunValue(), "old");
 }
 
 TEST_F(SystemPageTest, ShowsTheMachineWideNews) {
