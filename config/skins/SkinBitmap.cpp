@@ -8,6 +8,8 @@ namespace {
 // Far more than any skin picture or wallpaper the reader accepts.
 constexpr LONGLONG kLargestPictureFile = 80LL << 20;
 
+}  // namespace
+
 bool ReadPictureFile(const std::string& path, std::string* bytes) {
   if (!logic::FitsPathLimit(path)) return false;
   fw::FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -21,8 +23,6 @@ bool ReadPictureFile(const std::string& path, std::string* bytes) {
   bytes->resize(got);
   return true;
 }
-
-}  // namespace
 
 SkinPicture LoadSkinBitmap(const std::string& path) {
   SkinPicture picture;

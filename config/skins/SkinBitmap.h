@@ -17,3 +17,7 @@ struct SkinPicture {
 };
 
 SkinPicture LoadSkinBitmap(const std::string& path);
+
+// The bytes of a picture file, for the checked reader; false for a file
+// that cannot be opened, is empty or is far larger than any picture.
+bool ReadPictureFile(const std::string& path, std::string* bytes);

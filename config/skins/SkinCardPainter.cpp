@@ -48,15 +48,6 @@ CardPicture LoadCardPicture(const std::string& installDir, const std::string& fo
   return card;
 }
 
-void DrawStrip(HDC card, int w, int h, const SkinPicture& picture, int frames, int alpha) {
-  const logic::StripPlacement strip = logic::PlaceStrip(w, h, picture.width, picture.height, frames);
-  if (!strip.Visible()) return;
-  fw::MemoryDc source(CreateCompatibleDC(card));
-  fw::SelectScope selected(source.Get(), picture.bitmap.Get());
-  BlendKeyedBitmap(card, strip.x, strip.y, strip.width, strip.height, source.Get(), 0, 0, strip.width, strip.height,
-                   logic::BlendFlags(alpha));
-}
-
 void DrawTexts(HDC card, int w, int h, const std::string& name, const std::string& authorLine) {
   fw::Font nameFont = fw::MakeFont("Arial", 16, FW_BOLD, CLIP_TT_ALWAYS);
   fw::Font authorFont = fw::MakeFont("Arial", 13, FW_NORMAL, CLIP_TT_ALWAYS);
@@ -78,9 +69,7 @@ void DrawTexts(HDC card, int w, int h, const std::string& name, const std::strin
 bool FadeNonSelected() { return g_fadeNonSelected; }
 void SetFadeNonSelected(bool fade) { g_fadeNonSelected = fade; }
 
-void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells) {
-  if (item.itemID == static_cast<UINT>(-1)) return;  // an empty list has nothing to show
-  const int row = static_cast<int>(item.itemID);
+void DrawCard(const DRAWITEMSTRUCT& item, const std::string& name, const std::string& secondLine, const CardArt& art) {
   const int w = item.rcItem.right - item.rcItem.left, h = item.rcItem.bottom - item.rcItem.top;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   const bool faded = FadeNonSelected() && !selected;
@@ -96,14 +85,29 @@ void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalo
     fw::SelectScope brush(card, fill.Get());
     RoundRect(card, 3, 2, w - 3, h - 2, 20, 20);
   }
-
-  const CardPicture picture = LoadCardPicture(GetInstallDir(), catalogue.Folder(row));
-  if (picture.picture) DrawStrip(card, w, h, picture.picture, picture.frames, logic::CardAlpha(selected, FadeNonSelected()));
-
+  if (art.bitmap && art.place.Visible()) {
+    fw::MemoryDc source(CreateCompatibleDC(card));
+    fw::SelectScope picture(source.Get(), art.bitmap);
+    BlendKeyedBitmap(card, art.place.x, art.place.y, art.place.width, art.place.height, source.Get(), 0, 0,
+                     art.place.width, art.place.height,
+                     logic::BlendFlags(logic::CardAlpha(selected, FadeNonSelected())));
+  }
   SetTextColor(card, faded ? kFadedText : kText);
   SetBkMode(card, TRANSPARENT);
-  DrawTexts(card, w, h, catalogue.Cell(row, cells.nameColumn),
-            logic::CardAuthorLine(catalogue.Cell(row, cells.authorColumn), cells.basicSuffix && picture.basic));
-
+  DrawTexts(card, w, h, name, secondLine);
   canvas.CopyTo(item.hDC, item.rcItem.left, item.rcItem.top);
+}
+
+void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells) {
+  if (item.itemID == static_cast<UINT>(-1)) return;  // an empty list has nothing to show
+  const int row = static_cast<int>(item.itemID);
+  const int w = item.rcItem.right - item.rcItem.left, h = item.rcItem.bottom - item.rcItem.top;
+  const CardPicture picture = LoadCardPicture(GetInstallDir(), catalogue.Folder(row));
+  CardArt art;
+  if (picture.picture) {
+    art.bitmap = picture.picture.bitmap.Get();
+    art.place = logic::PlaceStrip(w, h, picture.picture.width, picture.picture.height, picture.frames);
+  }
+  DrawCard(item, catalogue.Cell(row, cells.nameColumn),
+           logic::CardAuthorLine(catalogue.Cell(row, cells.authorColumn), cells.basicSuffix && picture.basic), art);
 }

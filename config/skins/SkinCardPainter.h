@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "logic/skins/CardLayout.h"
 #include "logic/skins/SkinCatalogue.h"
 
 // Process-wide: whether unselected cards are drawn washed out. Set from the
@@ -26,3 +29,16 @@ struct SkinCardCells {
 // The card is composed off screen and copied in one step; the skin's
 // description and picture are read again at every paint.
 void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells);
+
+// A picture on a card: the top-left `place.width` x `place.height` pixels
+// of `bitmap` (not owned), laid on at `place` with the keyed blend.
+struct CardArt {
+  HBITMAP bitmap = nullptr;
+  logic::StripPlacement place;
+};
+
+// Draws one card for a list's draw request: white, a light rounded panel
+// when selected, the name in bold, a second line below it and the picture;
+// with fading on, unselected cards are washed out. The per-application list
+// draws its rows with the same card.
+void DrawCard(const DRAWITEMSTRUCT& item, const std::string& name, const std::string& secondLine, const CardArt& art);

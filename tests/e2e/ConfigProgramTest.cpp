@@ -1,11 +1,11 @@
 // The real MWConfig.exe in a world of demo skins with the stand-in engine:
 // it starts, lists the skins, applies the chosen one to the engine and ends
 // on Cancel. Driven from outside, as a user's clicks would drive it.
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/Ddx.h"
@@ -101,6 +101,42 @@ TEST_F(ConfigProgramTest, ListsTheSkinsAppliesOneToTheEngineAndEndsOnCancel) {
   EXPECT_EQ(exitCode, 0u);
   program_.Reset();
   EXPECT_EQ(engine.Codes().size(), 2u) << "Cancel tells the engine nothing";
+}
+
+// The Per Application page of the real program reads the files of the
+// install directory, makes the missing one, and a preset exclusion's removal
+// reaches the file at once, with no Apply.
+TEST_F(ConfigProgramTest, PerApplicationPageWorksOnTheInstallDirectoryFiles) {
+  {
+    std::ofstream presets(install_ / "mwdbg.ini", std::ios::binary);
+    presets << "[Setup.exe]\r\nIgnoreApp=1\r\n[Game.exe]\r\nNoScroll=1\r\n";
+  }
+  HWND main = StartProgram();
+  ASSERT_NE(main, nullptr) << "no main window";
+  HWND rail = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (rail = GetDlgItem(main, 1002)) != nullptr && IsWindowVisible(rail); }, 10000));
+  SendMessageA(rail, BM_CLICK, 0, 0);  // Per Application
+  HWND list = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (list = FindControl(main, 1028, "ListBox")) != nullptr; }, 10000));
+  ASSERT_EQ(fw::ListCount(list), 2);
+  EXPECT_EQ(fw::ListCurSel(list), 0);
+  EXPECT_TRUE(std::filesystem::exists(install_ / "mwperapp.ini"));
+
+  // Delete asks first; the question is answered Yes as a user would.
+  HWND deleteButton = GetDlgItem(GetParent(list), 1002);
+  ASSERT_NE(deleteButton, nullptr);
+  PostMessageA(deleteButton, BM_CLICK, 0, 0);
+  HWND question = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (question = FindWindowA(nullptr, "Remove default exclusion")) != nullptr; }, 10000));
+  PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) == 1; }, 10000));
+  EXPECT_EQ(fw::ListCurSel(list), 0) << "the next row takes the place";
+  char value[32] = "";
+  const std::string presets = (install_ / "mwdbg.ini").string();
+  GetPrivateProfileStringA("Setup.exe", "IgnoreApp", "<gone>", value, sizeof value, presets.c_str());
+  EXPECT_STREQ(value, "<gone>");
+  GetPrivateProfileStringA("Game.exe", "NoScroll", "<gone>", value, sizeof value, presets.c_str());
+  EXPECT_STREQ(value, "1");
 }
 
 }  // namespace

@@ -24,11 +24,7 @@ namespace {
 
 std::string g_out;
 
-void Shoot(HWND window, const std::string& name) {
-  SetForegroundWindow(window);
-  const std::string path = g_out + "\\" + name + ".bmp";
-  std::printf("%s %s\n", testing_support::SaveWindowShot(window, path) ? "saved" : "FAILED", path.c_str());
-}
+void Shoot(HWND window, const std::string& name) { testing_support::ShootWindow(window, g_out, name); }
 
 void ShootDialog(HWND page, int button, const char* caption, const std::string& name) {
   testing_support::WhenWindowAppears(caption, [name](HWND dialog) {

@@ -21,17 +21,7 @@ namespace {
 
 std::string g_out;
 
-void Settle() {
-  DWORD start = GetTickCount();
-  skins_test::PumpUntil([&] { return GetTickCount() - start > 400; }, 2000);
-}
-
-void Shoot(HWND window, const std::string& name) {
-  SetForegroundWindow(window);
-  Settle();
-  const std::string path = g_out + "\\" + name + ".bmp";
-  std::printf("%s %s\n", testing_support::SaveWindowShot(window, path) ? "saved" : "FAILED", path.c_str());
-}
+void Shoot(HWND window, const std::string& name) { testing_support::ShootWindow(window, g_out, name); }
 
 // Opens the main window, waits for the skin list and shoots the page in
 // each order; the last order stays selected for the dialogs.

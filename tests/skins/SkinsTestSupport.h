@@ -52,6 +52,7 @@ inline void InitUi() { testing_support::InitUiForTests(); }
 // Runs messages until `done` or `timeoutMs`; false on time-out.
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs = 20000);
 
+using testing_support::ForgetWindowWatch;
 using testing_support::WhenWindowAppears;
 
 // Sends what a user's selection in a list or combo box sends.

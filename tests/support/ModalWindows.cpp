@@ -35,9 +35,15 @@ void CALLBACK LookForWindow(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action) {
-  if (g_pending) KillTimer(nullptr, g_pending->timer);
+void ForgetWindowWatch() {
+  if (!g_pending) return;
+  KillTimer(nullptr, g_pending->timer);
   delete g_pending;
+  g_pending = nullptr;
+}
+
+void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action) {
+  ForgetWindowWatch();
   g_pending = new PendingAction{caption, std::move(action)};
   g_pending->timer = SetTimer(nullptr, 0, 20, LookForWindow);
 }

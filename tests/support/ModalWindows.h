@@ -14,5 +14,7 @@ namespace testing_support {
 // `caption` as soon as it appears. One action is armed at a time; an action
 // may arm the next one before it opens a further window.
 void WhenWindowAppears(const std::string& caption, std::function<void(HWND)> action);
+// Disarms the armed action (a test that checks a window never appears).
+void ForgetWindowWatch();
 
 }  // namespace testing_support

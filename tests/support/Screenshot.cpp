@@ -1,5 +1,6 @@
 #include "tests/support/Screenshot.h"
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -18,6 +19,14 @@ bool SaveWindowShot(HWND window, const std::string& bmpPath) {
   return SaveScreenArea(r, bmpPath);
 }
 
+bool ShootWindow(HWND window, const std::string& folder, const std::string& name) {
+  SetForegroundWindow(window);
+  const std::string path = folder + "\\" + name + ".bmp";
+  const bool saved = SaveWindowShot(window, path);
+  std::printf("%s %s\n", saved ? "saved" : "FAILED", path.c_str());
+  return saved;
+}
+
 bool SaveScreenArea(const RECT& area, const std::string& bmpPath) {
   const int w = area.right - area.left, h = area.bottom - area.top;
   if (w <= 0 || h <= 0) return false;
@@ -33,8 +42,7 @@ bool SaveScreenArea(const RECT& area, const std::string& bmpPath) {
   info.biBitCount = 24;
   int stride = (w * 3 + 3) & ~3;
   std::vector<char> bits(static_cast<size_t>(stride) * h);
-  if (!GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, h, bits.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                 DIB_RGB_COLORS))
+  if (!GetDIBits(canvas.Dc(), canvas.Bitmap(), 0, h, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS))
     return false;
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;

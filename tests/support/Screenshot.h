@@ -9,6 +9,9 @@
 namespace testing_support {
 
 bool SaveWindowShot(HWND window, const std::string& bmpPath);
+// The screenshot programs' step: brings `window` to the front, saves it as
+// folder\name.bmp and prints where (or that it failed).
+bool ShootWindow(HWND window, const std::string& folder, const std::string& name);
 // Saves the screen rectangle `area` as it is shown now.
 bool SaveScreenArea(const RECT& area, const std::string& bmpPath);
 // Reads one pixel of a window's current screen image (for checks).

@@ -194,6 +194,28 @@ RAIL = [
 ]
 
 
+MAGENTA = (255, 0, 255)
+
+
+def keyed(painter, w=39, h=38):
+    """A picture on the magenta key: drawn on white with soft edges, then
+    every untouched (pure white) pixel becomes the key colour."""
+    p = Picture(w, h, WHITE)
+    painter(p)
+    p.px = [[MAGENTA if c == WHITE else c for c in row] for row in p.px]
+    return p
+
+
+def draw_preset_exclusion(p):
+    """A red cross in a red square: an application the maker excludes."""
+    red, dark = (215, 40, 40), (150, 20, 20)
+    p.rect(4, 4, 35, 35, (252, 236, 236))
+    p.frame(4, 4, 35, 35, dark)
+    p.frame(5, 5, 34, 34, red)
+    p.line(11, 11, 28, 28, red, 4.0)
+    p.line(28, 11, 11, 28, red, 4.0)
+
+
 def draw_logo(w, h):
     """The product logo on the System page: layered window frames on a sky."""
     p = Picture(w, h, WHITE)
@@ -282,6 +304,8 @@ def main():
     draw_logo(280, 77).save_bmp(os.path.join(out, "logo151.bmp"))
     draw_banner(280, 18).save_bmp(os.path.join(out, "banner153.bmp"))
     draw_wizard(164, 314).save_bmp(os.path.join(out, "setup-wizard.bmp"))
+    keyed(draw_preset_exclusion).save_bmp(os.path.join(out, "perapp146.bmp"))
+    keyed(draw_per_app).save_bmp(os.path.join(out, "perapp147.bmp"))
 
 
 if __name__ == "__main__":
