@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     // The archive is read inside the timing, as the tools read theirs.
     std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!ExtractAll(bytes.str(), argv[2])) return 1;
+    std::string bytes(static_cast<std::size_t>(fs::file_size(argv[1])), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!ExtractAll(bytes, argv[2])) return 1;
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());

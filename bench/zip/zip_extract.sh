@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Extraction of a large archive (about 50 MB in a few hundred members) by our
+# Extraction of a large archive (about 50 MB, 360 members) by our
 # reader natively and under Wine, against Info-ZIP `unzip -o -q` and
 # `bsdtar -xf` on the same archive in the same run. Prints medians and the
 # ratios to unzip. Needs a Wine session (bench/run.sh starts one) and the
@@ -19,7 +19,7 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
         row = bytes((x * 7 + i) % 256 for x in range(1200))
         z.writestr(f"pictures/set{i % 6}/top{i}.bmp", b"BM" + row * 300)
     for i in range(120):  # already compressed data
-        z.writestr(f"sounds/click{i}.wav", rng.randbytes(60000))
+        z.writestr(f"sounds/click{i}.wav", rng.randbytes(400000))
     for i in range(120):  # descriptions and notes
         z.writestr(f"text/notes{i}.txt", ("line %d of the notes\r\n" % i).encode() * 1000)
 PY

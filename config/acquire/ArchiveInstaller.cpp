@@ -47,13 +47,16 @@ void RenameFolder(const std::wstring& from, const std::wstring& to) {
 
 bool InstallArchive(const std::string& archivePath, const std::string& baseName, bool web, HWND owner) {
   // An empty base name would make the install directory itself the skin's
-  // folder; a name the file system would change could meet another skin.
+  // folder; a name the file system would change could meet another skin;
+  // names starting with '.' are the unpacker's own staging folders, which the
+  // catalogue never lists.
   if (baseName.empty()) {
     ReportRefusal(owner, archivePath, install_texts::kRefusedNoName, {});
     return false;
   }
   const std::wstring folderName = WideFromAnsi(baseName);
-  if (logic::CheckPathComponent(CodePageFromWide(folderName, CP_UTF8)) != logic::ZipNameProblem::None) {
+  if (baseName.front() == '.' ||
+      logic::CheckPathComponent(CodePageFromWide(folderName, CP_UTF8)) != logic::ZipNameProblem::None) {
     ReportRefusal(owner, archivePath, install_texts::kRefusedBadName, {});
     return false;
   }

@@ -155,12 +155,12 @@ TEST_F(ArchiveInstall, RefusalsLeaveNothingBehind) {
   EXPECT_FALSE(fs::exists(install_.Dir().parent_path() / "evil.uis"));
 }
 
-// The base names of ".zip", "CON.zip" and "dots..zip": refused before the
-// archive is read.
+// The base names of ".zip", "CON.zip", "dots..zip" and ".installing-1.zip"
+// (a name like the staging folders'): refused before the archive is read.
 TEST_F(ArchiveInstall, FileNamesThatGiveNoFolderAreRefused) {
   const fs::path archive = archives_.Path() / "Skin.zip";
   install_test::WriteBytes(archive, ZipBuilder().Add("Skin.uis", Uis("x")).Build());
-  for (const char* fileName : {"", "CON", "dots."}) {
+  for (const char* fileName : {"", "CON", "dots.", ".installing-1"}) {
     const auto before = Tree(install_.Dir());
     MessageRecorder messages;
     EXPECT_FALSE(InstallArchive(archive.string(), fileName, false)) << fileName;
