@@ -117,7 +117,7 @@ TEST_F(ConfigProgramTest, PerApplicationPageWorksOnTheInstallDirectoryFiles) {
   ASSERT_TRUE(WaitFor([&] { return (rail = GetDlgItem(main, 1002)) != nullptr && IsWindowVisible(rail); }, 10000));
   SendMessageA(rail, BM_CLICK, 0, 0);  // Per Application
   HWND list = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (list = FindControl(main, 1028, "ListBox")) != nullptr; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return (list = FindDescendant(main, 1028, "ListBox")) != nullptr; }, 10000));
   ASSERT_EQ(fw::ListCount(list), 2);
   EXPECT_EQ(fw::ListCurSel(list), 0);
   EXPECT_TRUE(std::filesystem::exists(install_ / "mwperapp.ini"));
