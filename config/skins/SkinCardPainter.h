@@ -26,3 +26,9 @@ struct SkinCardCells {
 // The card is composed off screen and copied in one step; the skin's
 // description and picture are read again at every paint.
 void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells);
+
+// Where a skin list draws its focus cue over a card: just inside the item.
+inline RECT CardFocusRect(const DRAWITEMSTRUCT& item) {
+  const RECT& r = item.rcItem;
+  return RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+}

@@ -7,6 +7,7 @@
 
 #include "config/shell/AppGlobals.h"
 #include "framework/Canvas.h"
+#include "framework/Ddx.h"
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
 #include "tests/support/RegistrySandbox.h"
@@ -33,7 +34,7 @@ class MainDialogTest : public ::testing::Test {
   fw::Dialog& Page(int index) { return main_.PageHost()->Sheet().Page(index); }
 
   // Draws rail button `id` into a canvas as the main window would.
-  std::unique_ptr<fw::Canvas> DrawRailButton(int id) {
+  std::unique_ptr<fw::Canvas> DrawRailButton(int id, UINT state = 0) {
     RECT r;
     GetClientRect(Item(id), &r);
     auto canvas = std::make_unique<fw::Canvas>(nullptr, r.right, r.bottom);
@@ -41,6 +42,7 @@ class MainDialogTest : public ::testing::Test {
     d.CtlType = ODT_BUTTON;
     d.CtlID = id;
     d.itemAction = ODA_DRAWENTIRE;
+    d.itemState = state;
     d.hwndItem = Item(id);
     d.hDC = canvas->Dc();
     d.rcItem = r;
@@ -129,19 +131,77 @@ TEST_F(MainDialogTest, RailFontFollowsTheRailWidth) {
 
 TEST_F(MainDialogTest, HelpOpensFilesOfTheProgramFolderByFullPath) {
   const std::string folder = fw::ProgramFolder() + "\\";
-  SendMessageA(main_.Hwnd(), WM_HELP, 0, 0);
   Click(7);
-  ASSERT_EQ(opened_.size(), 2u);
-  EXPECT_EQ(opened_[0], folder + "mwconfig.chm");
-  EXPECT_EQ(opened_[1], folder + "mw.chm");
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], folder + "mw.chm");
   opened_.clear();
+  // F1 on a page, and F1 after a rail click (the focus on the rail button,
+  // so the main window gets the request): both mean the page shown.
   for (int i = 0; i < 5; ++i) {
     Click(kRail[i]);
     HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, Page(i).Hwnd(), 0, {0, 0}};
     SendMessageA(Page(i).Hwnd(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    HELPINFO onRail{sizeof onRail, HELPINFO_WINDOW, kRail[i], Item(kRail[i]), 0, {0, 0}};
+    SendMessageA(main_.Hwnd(), WM_HELP, 0, reinterpret_cast<LPARAM>(&onRail));
   }
-  ASSERT_EQ(opened_.size(), 5u);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(opened_[i], folder + "mwconfig" + std::to_string(i + 1) + ".chm");
+  ASSERT_EQ(opened_.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(opened_[i], folder + "mwconfig" + std::to_string(i / 2 + 1) + ".chm");
+}
+
+TEST_F(MainDialogTest, PagesKeepTheirCaptionsAsWindowTextWithoutATitleBar) {
+  const char* captions[] = {"SKINS PAGE", "Settings Page", "Background Page", "Per Application Page", "System"};
+  for (int i = 0; i < 5; ++i) {
+    Click(kRail[i]);
+    EXPECT_EQ(fw::WindowText(Page(i).Hwnd()), captions[i]);
+    const LONG_PTR style = GetWindowLongPtrA(Page(i).Hwnd(), GWL_STYLE);
+    EXPECT_NE(style & WS_CHILD, 0) << captions[i];
+    EXPECT_NE(style & WS_CAPTION, WS_CAPTION) << captions[i];
+    RECT window, client;
+    GetWindowRect(Page(i).Hwnd(), &window);
+    GetClientRect(Page(i).Hwnd(), &client);
+    EXPECT_EQ(window.bottom - window.top, client.bottom) << "no title bar on " << captions[i];
+  }
+}
+
+// Space on the focused control repeats what the user just did; it must
+// never land on "Apply Changes" after choosing a page.
+TEST_F(MainDialogTest, TheKeyboardFocusStaysWhereTheUserWas) {
+  SetForegroundWindow(main_.Hwnd());
+  EXPECT_EQ(GetFocus(), Item(1000)) << "starts on the rail button of the page shown";
+  for (int id : kRail) {
+    SetFocus(Item(id));  // as the mouse press does
+    Click(id);
+    EXPECT_EQ(GetFocus(), Item(id));
+  }
+  // A page command hands the focus back to the main window: a page's
+  // control keeps it.
+  Click(1000);
+  HWND list = GetDlgItem(Page(0).Hwnd(), 1008);
+  SetFocus(list);
+  FocusMainWindow();
+  EXPECT_EQ(GetFocus(), list);
+  // Deactivation keeps it too.
+  SendMessageA(main_.Hwnd(), WM_NCACTIVATE, FALSE, 0);
+  EXPECT_EQ(GetFocus(), list);
+}
+
+TEST_F(MainDialogTest, AFocusedRailButtonShowsTheFocusCue) {
+  auto pixels = [](const fw::Canvas& c) {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x) all.push_back(GetPixel(c.Dc(), x, y));
+    return all;
+  };
+  for (int id : {1000, 1003}) {  // selected (white) and not (grey)
+    const auto plain = pixels(*DrawRailButton(id));
+    const auto focused = pixels(*DrawRailButton(id, ODS_FOCUS));
+    const auto hidden = pixels(*DrawRailButton(id, ODS_FOCUS | ODS_NOFOCUSRECT));
+    int changed = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) changed += plain[i] != focused[i];
+    // A dotted frame: about half the pixels of its perimeter.
+    EXPECT_GT(changed, 100) << id;
+    EXPECT_EQ(hidden, plain) << id << ": cues hidden until the keyboard is used";
+  }
 }
 
 TEST_F(MainDialogTest, SystemMenuHasTheAboutItem) {
