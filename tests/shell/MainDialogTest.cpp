@@ -124,6 +124,39 @@ TEST_F(MainDialogTest, RailButtonsShowTheirPagesAndCreateEachWindowOnce) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Page(i).Hwnd(), first[i]) << "page " << i << " was made again";
 }
 
+// The captions are drawn over the lower part of the picture cell; a
+// two-line one ("Per Application") must not cover any of its picture.
+TEST_F(MainDialogTest, CaptionsLeaveTheRailPicturesWhole) {
+  struct Button {
+    int id, normalBitmap, selectedBitmap;
+  } buttons[] = {{1000, 131, 132}, {1005, 134, 133}, {1001, 135, 136}, {1002, 130, 129}, {1003, 138, 137}};
+  for (const Button& b : buttons)
+    for (bool selected : {false, true}) {
+      Click(selected ? b.id : (b.id == 1000 ? 1005 : 1000));
+      auto drawn = DrawRailButton(b.id);
+      fw::Bitmap bitmap(LoadBitmapA(GetModuleHandleA(nullptr),
+                                    MAKEINTRESOURCEA(selected ? b.selectedBitmap : b.normalBitmap)));
+      ASSERT_TRUE(bitmap);
+      fw::Canvas picture(nullptr, 40, 39);
+      {
+        fw::MemoryDc source(CreateCompatibleDC(picture.Dc()));
+        fw::SelectScope in(source.Get(), bitmap.Get());
+        BitBlt(picture.Dc(), 0, 0, 40, 39, source.Get(), 0, 0, SRCCOPY);
+      }
+      const COLORREF background = selected ? RGB(255, 255, 255) : RGB(128, 128, 128);
+      int covered = 0, firstRow = -1;
+      for (int y = 0; y < 39; ++y)
+        for (int x = 0; x < 40; ++x) {
+          const COLORREF want = GetPixel(picture.Dc(), x, y);
+          if (want != background && GetPixel(drawn->Dc(), drawn->Width() / 2 - 20 + x, 10 + y) != want) {
+            if (covered++ == 0) firstRow = y;
+          }
+        }
+      EXPECT_EQ(covered, 0) << "button " << b.id << (selected ? " selected" : " normal") << ", from row "
+                            << firstRow << " of the picture";
+    }
+}
+
 TEST_F(MainDialogTest, RailFontFollowsTheRailWidth) {
   EXPECT_EQ(CMainDialog::RailFontHeight(96), 14);
   EXPECT_EQ(CMainDialog::RailFontHeight(120), 17);
