@@ -21,5 +21,7 @@ void FocusMainWindow() {
   // command button, where Space would apply the skin.
   HWND focus = GetFocus();
   if (focus && (focus == main || IsChild(main, focus))) return;
-  SetFocus(main);
+  // Not while the window is still hidden (its first page is shown before it
+  // is): the focus would activate it before it is the foreground window.
+  if (IsWindowVisible(main)) SetFocus(main);
 }

@@ -84,9 +84,10 @@ bool CMainDialog::OnInitDialog() {
   SendMessageA(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
   AddAboutItem();
   CreatePageHost();
-  // The keyboard starts on the rail button of the page shown, not on the
-  // first command button.
-  SetFocus(g_selectedRailButton);
+  // No focus yet: setting it now would activate the window while it is
+  // still hidden, before it is the foreground window, and its caption would
+  // stay drawn inactive. Shown, the window is activated and its first
+  // control, the "Skins" rail button, gets the focus.
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
+#include "tests/support/ActivationRecorder.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tests/support/Screenshot.h"
 
@@ -194,6 +195,21 @@ TEST_F(MainDialogTest, PagesKeepTheirCaptionsAsWindowTextWithoutATitleBar) {
     GetClientRect(Page(i).Hwnd(), &client);
     EXPECT_EQ(window.bottom - window.top, client.bottom) << "no title bar on " << captions[i];
   }
+}
+
+// Activated while still hidden, the window would keep an inactive caption.
+TEST(MainDialogActivation, TheMainWindowIsActivatedOnlyOnceItShows) {
+  fw::InitUiThread();
+  testing_support::RegistrySandbox sandbox;
+  testing_support::ActivationRecorder recorder("Mantlework Configuration");
+  CMainDialog main;
+  ASSERT_TRUE(main.Create(nullptr));
+  fw::PumpMessagesUntil([] { return false; }, 300);
+  ASSERT_FALSE(recorder.Activations().empty());
+  for (const auto& a : recorder.Activations()) EXPECT_TRUE(a.visible) << "caption activated while hidden";
+  EXPECT_TRUE(recorder.Activations().back().active);
+  EXPECT_EQ(GetActiveWindow(), main.Hwnd());
+  EXPECT_EQ(GetFocus(), main.Item(1000)) << "the keyboard starts on the Skins rail button";
 }
 
 // Space on the focused control repeats what the user just did; it must
