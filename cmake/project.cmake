@@ -6,7 +6,7 @@ set(MW_SOURCE_DIR_WIN "Z:${CMAKE_SOURCE_DIR}")
 set(MW_BINARY_DIR_WIN "Z:${CMAKE_BINARY_DIR}")
 
 # The team's corpus of outside test files (bitmaps, archives) lies beside the
-# repository; a clone elsewhere on this machine finds it at /work/shared.
+# repository; a clone elsewhere names it with MW_CORPUS_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/corpus.cmake)
 set(MW_CORPUS_DIR_WIN "")
 if(MW_CORPUS_DIR)
