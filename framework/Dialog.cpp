@@ -45,7 +45,7 @@ std::vector<DWORD> ChildTemplateCopy(HMODULE module, UINT templateId) {
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   const DWORD size = found ? SizeofResource(module, found) : 0;
   if (!bytes || size < sizeof(DLGTEMPLATE) + 12) return {};
-  std::vector<DWORD> copy((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+  std::vector<DWORD> copy(size / sizeof(DWORD) + 1);
   std::memcpy(copy.data(), bytes, size);
   // DLGTEMPLATEEX starts with version 1 and 0xFFFF; its style is at byte 12.
   const auto* words = reinterpret_cast<const WORD*>(copy.data());
