@@ -1,7 +1,8 @@
-# Finds the corpus of outside test files: beside the repository (../shared),
-# or at /work/shared on the team's machines. Sets MW_CORPUS_DIR (a host path).
+# Finds the corpus of outside test files: where the environment variable
+# MW_CORPUS_DIR names, else beside the repository (../shared/corpus). Sets
+# MW_CORPUS_DIR (a host path).
 get_filename_component(_mw_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-foreach(candidate ${_mw_root}/../shared/corpus /work/shared/corpus)
+foreach(candidate $ENV{MW_CORPUS_DIR} ${_mw_root}/../shared/corpus)
   if(EXISTS ${candidate}/bmp)
     get_filename_component(MW_CORPUS_DIR ${candidate} ABSOLUTE)
     break()

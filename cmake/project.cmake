@@ -6,7 +6,7 @@ set(MW_SOURCE_DIR_WIN "Z:${CMAKE_SOURCE_DIR}")
 set(MW_BINARY_DIR_WIN "Z:${CMAKE_BINARY_DIR}")
 
 # The team's corpus of outside test files (bitmaps, archives) lies beside the
-# repository; a clone elsewhere on this machine finds it at /work/shared.
+# repository; a clone elsewhere names it with MW_CORPUS_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/corpus.cmake)
 set(MW_CORPUS_DIR_WIN "")
 if(MW_CORPUS_DIR)
@@ -29,13 +29,23 @@ function(mw_add_gtest name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
 endfunction()
 
+# Gives a program of another folder the configurator's resources. Source
+# file properties belong to one folder, so the resource script's
+# dependencies (templates, drawn pictures) are set again for the target's
+# folder: without them a changed picture would not reach its program.
+function(mw_use_config_resources target)
+  target_sources(${target} PRIVATE ${MW_CONFIG_RC_ALL})
+  set_source_files_properties(${MW_CONFIG_RC_ALL} TARGET_DIRECTORY ${target}
+                              PROPERTIES OBJECT_DEPENDS "${MW_CONFIG_RC_DEPS}")
+  add_dependencies(${target} config_art)
+  target_include_directories(${target} PRIVATE ${MW_ART_DIR} ${CMAKE_SOURCE_DIR}/config/resources)
+endfunction()
+
 # A UI test of MWConfig: links the configurator's code and resources, so it
 # can create the real dialogs and pages in process.
 #   mw_add_config_test(name SOURCES a.cpp LIBS extra)
 function(mw_add_config_test name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  mw_add_gtest(${name} SOURCES ${A_SOURCES} ${MW_CONFIG_RC_ALL} LIBS config_core test_support ${A_LIBS}
-               TIMEOUT ${A_TIMEOUT})
-  add_dependencies(${name} config_art)
-  target_include_directories(${name} PRIVATE ${MW_ART_DIR} ${CMAKE_SOURCE_DIR}/config/resources)
+  mw_add_gtest(${name} SOURCES ${A_SOURCES} LIBS config_core test_support ${A_LIBS} TIMEOUT ${A_TIMEOUT})
+  mw_use_config_resources(${name})
 endfunction()

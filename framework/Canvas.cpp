@@ -31,4 +31,8 @@ Font MakeFont(const char* face, int height, int weight, DWORD clipPrecision) {
                           DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
+void DrawFocusCue(HDC dc, UINT itemState, const RECT& rect) {
+  if ((itemState & ODS_FOCUS) && !(itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &rect);
+}
+
 }  // namespace fw

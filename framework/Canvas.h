@@ -38,4 +38,9 @@ class Canvas {
 // character set, TrueType output precision, proof quality).
 Font MakeFont(const char* face, int height, int weight, DWORD clipPrecision);
 
+// The dotted focus cue of an owner-drawn item, inside `rect`, when the item
+// has the keyboard focus and its window shows focus cues (Windows hides
+// them until the keyboard is used). Draw it last: it inverts what is there.
+void DrawFocusCue(HDC dc, UINT itemState, const RECT& rect);
+
 }  // namespace fw

@@ -1,6 +1,8 @@
 #include "framework/Dialog.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "framework/Ddx.h"
 
@@ -32,6 +34,27 @@ void CentreOverOwner(HWND dialog) {
   SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A child dialog's template (a page) may name a caption: the resource
+// compiler then adds WS_CAPTION, which would draw a title bar inside the
+// parent. Like a property sheet, the page keeps the caption as its window
+// text and loses the bar. Answers a copy of the template with the style
+// fixed, or nothing for any other template.
+std::vector<DWORD> ChildTemplateCopy(HMODULE module, UINT templateId) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(templateId), RT_DIALOG);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  const DWORD size = found ? SizeofResource(module, found) : 0;
+  if (!bytes || size < sizeof(DLGTEMPLATE) + 12) return {};
+  std::vector<DWORD> copy(size / sizeof(DWORD) + 1);
+  std::memcpy(copy.data(), bytes, size);
+  // DLGTEMPLATEEX starts with version 1 and 0xFFFF; its style is at byte 12.
+  const auto* words = reinterpret_cast<const WORD*>(copy.data());
+  DWORD& style = words[0] == 1 && words[1] == 0xFFFF ? copy[3] : copy[0];
+  if (!(style & WS_CHILD) || (style & WS_CAPTION) != WS_CAPTION) return {};
+  style &= ~static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
+  return copy;
+}
+
 }  // namespace
 
 Dialog::Dialog(UINT templateId) : templateId_(templateId) {}
@@ -54,8 +77,13 @@ INT_PTR Dialog::RunModal(HWND owner) {
 
 HWND Dialog::Create(HWND parent) {
   modal_ = false;
-  return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), parent,
-                            &Dialog::Proc, reinterpret_cast<LPARAM>(this));
+  HMODULE module = GetModuleHandleA(nullptr);
+  std::vector<DWORD> copy = ChildTemplateCopy(module, templateId_);
+  if (copy.empty())
+    return CreateDialogParamA(module, MAKEINTRESOURCEA(templateId_), parent, &Dialog::Proc,
+                              reinterpret_cast<LPARAM>(this));
+  return CreateDialogIndirectParamA(module, reinterpret_cast<const DLGTEMPLATE*>(copy.data()), parent,
+                                    &Dialog::Proc, reinterpret_cast<LPARAM>(this));
 }
 
 void Dialog::End(INT_PTR result) {

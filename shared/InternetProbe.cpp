@@ -15,6 +15,8 @@ namespace {
 const char kInternetSettings[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 
 // Turns a non-zero "EnableAutodial" off for its lifetime, then restores it.
+// Systems store it as a DWORD or as four binary bytes; it is switched off in
+// the same type and size, and put back byte for byte.
 class AutodialOff {
  public:
   AutodialOff() {
@@ -22,26 +24,25 @@ class AutodialOff {
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kInternetSettings, 0, KEY_READ | KEY_WRITE, &key) != ERROR_SUCCESS)
       return;
     key_.Reset(key);
-    DWORD type = 0, size = sizeof saved_;
-    if (RegQueryValueExA(key, "EnableAutodial", nullptr, &type, reinterpret_cast<BYTE*>(&saved_), &size) !=
-            ERROR_SUCCESS ||
-        type != REG_DWORD || saved_ == 0)
+    DWORD size = sizeof saved_;
+    if (RegQueryValueExA(key, "EnableAutodial", nullptr, &type_, saved_, &size) != ERROR_SUCCESS ||
+        size != sizeof saved_ || (type_ != REG_DWORD && type_ != REG_BINARY) || IsZero(saved_))
       return;
-    DWORD off = 0;
-    changed_ = RegSetValueExA(key, "EnableAutodial", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off),
-                              sizeof off) == ERROR_SUCCESS;
+    const BYTE off[sizeof saved_] = {};
+    changed_ = RegSetValueExA(key, "EnableAutodial", 0, type_, off, sizeof off) == ERROR_SUCCESS;
   }
   ~AutodialOff() {
-    if (changed_)
-      RegSetValueExA(key_.Get(), "EnableAutodial", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&saved_),
-                     sizeof saved_);
+    if (changed_) RegSetValueExA(key_.Get(), "EnableAutodial", 0, type_, saved_, sizeof saved_);
   }
   AutodialOff(const AutodialOff&) = delete;
   AutodialOff& operator=(const AutodialOff&) = delete;
 
  private:
+  static bool IsZero(const BYTE (&bytes)[4]) { return !(bytes[0] | bytes[1] | bytes[2] | bytes[3]); }
+
   fw::RegKey key_;
-  DWORD saved_ = 0;
+  DWORD type_ = 0;
+  BYTE saved_[4] = {};
   bool changed_ = false;
 };
 

@@ -9,6 +9,7 @@
 bool InternetAvailable();
 
 // The connection probe: a blocking TCP connect to `server`. While it runs,
-// a non-zero "EnableAutodial" of the user's Internet Settings is set to 0 so
-// that the attempt cannot dial, and put back afterwards.
+// a non-zero "EnableAutodial" of the user's Internet Settings (a DWORD, or
+// four binary bytes) is set to 0 so that the attempt cannot dial, and put
+// back exactly afterwards.
 bool ProbeConnection(const logic::ServerAddress& server);

@@ -88,7 +88,12 @@ bool CUserInfoDlg::OnInitDialog() {
 
   FillLists();
   userform::ApplyFormWindowTexts(Hwnd());
-  return true;
+  // No focus yet: setting it now would activate the form while it is still
+  // hidden, before it is the foreground window, and the caption would be
+  // drawn inactive and the default button without its frame for good. The
+  // form is activated when it is shown, and its activation puts the focus
+  // on the first field.
+  return false;
 }
 
 void CUserInfoDlg::FillLists() {

@@ -23,8 +23,9 @@ extern CMyPropertyPage2* g_settingsPage;
 extern CMyPropertyPage3* g_backgroundsPage;
 extern CMyPropertyPage5* g_systemPage;
 
-// Page command handlers end by giving the keyboard focus back to the main
-// window; does nothing when there is none (dialogs tested on their own).
+// Page command handlers give the keyboard focus back to the main window:
+// when it is already on one of the main window's controls it stays there;
+// does nothing when there is no main window (dialogs tested on their own).
 void FocusMainWindow();
 // The main window's handle, or null.
 HWND MainWindowHandle();

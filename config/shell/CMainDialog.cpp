@@ -84,7 +84,11 @@ bool CMainDialog::OnInitDialog() {
   SendMessageA(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
   AddAboutItem();
   CreatePageHost();
-  return true;
+  // No focus yet: setting it now would activate the window while it is
+  // still hidden, before it is the foreground window, and its caption would
+  // stay drawn inactive. Shown, the window is activated and its first
+  // control, the "Skins" rail button, gets the focus.
+  return false;
 }
 
 void CMainDialog::OnDestroy() { ReleasePages(); }
@@ -137,7 +141,7 @@ void CMainDialog::PlacePageHost() {
 
 void CMainDialog::ShowPage(int index) {
   if (m_pageHost) m_pageHost->Sheet().SetActivePage(index);
-  SetFocus(Hwnd());
+  FocusMainWindow();
 }
 
 void CMainDialog::OnRailButton(int id) {
@@ -164,7 +168,10 @@ void CMainDialog::OnUnload() {
 }
 
 std::optional<LRESULT> CMainDialog::OnHelp(WPARAM, LPARAM) {
-  OpenHelpFile(Hwnd(), "mwconfig.chm");
+  // F1 on the rail or a command button asks about the page on show; the
+  // program's own help file only when no page is.
+  const std::string pageHelp = m_pageHost ? m_pageHost->Sheet().ActivePageHelpFile() : std::string();
+  OpenHelpFile(Hwnd(), pageHelp.empty() ? "mwconfig.chm" : pageHelp);
   return TRUE;
 }
 
@@ -215,6 +222,8 @@ void CMainDialog::DrawRailButton(const DRAWITEMSTRUCT& item) {
   RECT text{7, h - textHeight / 2 - 20, w - 7, h};
   DrawTextA(dc, caption.c_str(), -1, &text, DT_WORDBREAK | DT_VCENTER | DT_CENTER);
 
+  // Inside the rounded outline; inverted dots show on grey and on white.
+  fw::DrawFocusCue(dc, item.itemState, RECT{4, 4, w - 4, h - 4});
   canvas.CopyTo(item.hDC, item.rcItem.left, item.rcItem.top);
 }
 
@@ -240,6 +249,6 @@ std::optional<LRESULT> CMainDialog::OnQueryDragIcon(WPARAM, LPARAM) {
 }
 
 std::optional<LRESULT> CMainDialog::OnNcActivate(WPARAM w, LPARAM) {
-  if (w == 0) SetFocus(Hwnd());
+  if (w == 0) FocusMainWindow();
   return std::nullopt;
 }

@@ -8,9 +8,13 @@
 #include "config/skins/CMyPropertyPage1.h"
 #include "framework/PageSheet.h"
 
+#include <string>
+
 class CMyPropertySheet : public fw::PageSheet {
  public:
   CMyPropertySheet();
+  // The help file of the page shown; empty before any page is shown.
+  std::string ActivePageHelpFile() const;
 
  protected:
   bool OnCreate() override;

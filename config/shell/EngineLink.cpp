@@ -6,8 +6,10 @@ UINT EngineCommandMessage() { return RegisterWindowMessageA("MWHook2"); }
 
 UINT PreviewRepaintMessage() { return RegisterWindowMessageA("MWHook"); }
 
-void SendEngineCode(WPARAM code) {
-  if (HWND engine = EngineWindow()) SendMessageA(engine, EngineCommandMessage(), code, 0);
+void SendEngineCode(WPARAM code) { SendEngineCode(EngineWindow(), code); }
+
+void SendEngineCode(HWND engine, WPARAM code) {
+  if (engine) SendMessageA(engine, EngineCommandMessage(), code, 0);
 }
 
 void PostEngineCode(WPARAM code) {

@@ -30,3 +30,6 @@ UINT PreviewRepaintMessage();
 // has acted on each before the next; Post returns at once.
 void SendEngineCode(WPARAM code);
 void PostEngineCode(WPARAM code);
+// The same to an engine window found earlier; nothing when it is null, and
+// nothing arrives when that window has gone meanwhile.
+void SendEngineCode(HWND engine, WPARAM code);

@@ -84,5 +84,5 @@ std::string IconThemeProgram() {
                        &size) != ERROR_SUCCESS ||
       (type != REG_SZ && type != REG_EXPAND_SZ))
     return {};
-  return std::string(buffer.data());
+  return logic::UnquoteProgramPath(buffer.data());
 }

@@ -24,6 +24,6 @@ void OfferWallpaper(HWND owner, const std::string& wallpaper);
 // (see logic/shell/IconThemeCommand.h) is not offered.
 void OfferIconTheme(HWND owner, const std::string& iconTheme);
 
-// The icon-theme program's full path as its installer recorded it
-// (machine-wide), or empty.
+// The icon-theme program's path as its installer recorded it (machine-wide),
+// without the quotation marks some installers put around it, or empty.
 std::string IconThemeProgram();

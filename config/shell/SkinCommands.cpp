@@ -77,6 +77,10 @@ void RecordSkin(const SkinChoice& choice) {
 }
 
 void RunApplyCommand(HWND owner) {
+  // The engine that is running when the user presses Apply gets both codes;
+  // one that quits while a question is open gets neither, and one started
+  // meanwhile was not running when the user applied.
+  const HWND engine = EngineWindow();
   if (const std::optional<SkinChoice> choice = SaveAndChoose()) {
     RecordSkin(*choice);
     // The icon theme is offered only together with the wallpaper.
@@ -87,8 +91,8 @@ void RunApplyCommand(HWND owner) {
     }
   }
   // Every setting is in place: the engine rereads them, then applies the skin.
-  SendEngineCode(engine_code::kRereadSettings);
-  SendEngineCode(engine_code::kApplySkin);
+  SendEngineCode(engine, engine_code::kRereadSettings);
+  SendEngineCode(engine, engine_code::kApplySkin);
 }
 
 bool RunOkCommand() {

@@ -13,6 +13,7 @@
 #include "config/skins/SkinPreview.h"
 #include "config/skins/SkinSettings.h"
 #include "config/skins/SkinTexts.h"
+#include "framework/Canvas.h"
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
 #include "logic/skins/SkinPaths.h"
@@ -63,9 +64,12 @@ bool CMyPropertyPage1::OnInitDialog() {
 }
 
 void CMyPropertyPage1::SetItemHeightForThreeCards() {
+  // From the client area: the list's border (a sunken edge in a dialog)
+  // takes more than the window height suggests, and a third card cut short
+  // would leave the last screen with two cards and an empty slot.
   RECT r{};
-  GetWindowRect(m_skinList, &r);
-  SendMessageA(m_skinList, LB_SETITEMHEIGHT, 0, (r.bottom - r.top - 3) / 3);
+  GetClientRect(m_skinList, &r);
+  SendMessageA(m_skinList, LB_SETITEMHEIGHT, 0, r.bottom / 3);
 }
 
 void CMyPropertyPage1::InitSortBox() {
@@ -169,6 +173,7 @@ void CMyPropertyPage1::OnSkinSelChange() {
 void CMyPropertyPage1::OnDrawSkinItem(const DRAWITEMSTRUCT& item) {
   const logic::SkinCatalogue& catalogue = *m_catalogue;
   DrawSkinItem(item, catalogue, SkinCardCells{catalogue.nameColumn(), catalogue.authorColumn(), true});
+  fw::DrawFocusCue(item.hDC, item.itemState, CardFocusRect(item));
 }
 
 void CMyPropertyPage1::OnSkinDoubleClick() {

@@ -8,6 +8,7 @@
 #include "config/skins/CatalogueStore.h"
 #include "config/skins/SkinCardPainter.h"
 #include "config/skins/SkinFiles.h"
+#include "framework/Canvas.h"
 #include "framework/Ddx.h"
 #include "logic/text/Numbers.h"
 #include "shared/SettingsStore.h"
@@ -60,6 +61,7 @@ void CSelectSkinDlg::OnSkinSelChange() {
 
 void CSelectSkinDlg::OnDrawSkinItem(const DRAWITEMSTRUCT& item) {
   DrawSkinItem(item, m_catalogue, SkinCardCells{0, 2, false});
+  fw::DrawFocusCue(item.hDC, item.itemState, CardFocusRect(item));
 }
 
 std::optional<LRESULT> CSelectSkinDlg::OnCtlColorListBox(WPARAM, LPARAM) {

@@ -42,3 +42,9 @@ struct CardArt {
 // with fading on, unselected cards are washed out. The per-application list
 // draws its rows with the same card.
 void DrawCard(const DRAWITEMSTRUCT& item, const std::string& name, const std::string& secondLine, const CardArt& art);
+
+// Where a skin list draws its focus cue over a card: just inside the item.
+inline RECT CardFocusRect(const DRAWITEMSTRUCT& item) {
+  const RECT& r = item.rcItem;
+  return RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+}

@@ -16,6 +16,11 @@ bool IsFullWindowsPath(const std::string& path) {
   return path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
 }
 
+std::string UnquoteProgramPath(const std::string& path) {
+  if (path.size() >= 2 && path.front() == '"' && path.back() == '"') return path.substr(1, path.size() - 2);
+  return path;
+}
+
 std::optional<std::string> QuoteArgument(const std::string& text) {
   if (BreaksQuoting(text)) return std::nullopt;
   std::string quoted = "\"" + text;

@@ -16,6 +16,10 @@ namespace logic {
 // "X:\..." or "\\server\share\...".
 bool IsFullWindowsPath(const std::string& path);
 
+// A program path as installers often record it, in quotation marks: one
+// pair around the whole text is taken off; anything else stays as it is.
+std::string UnquoteProgramPath(const std::string& path);
+
 // Quotes one argument for the usual command-line parsing: backslashes that
 // would stand before the closing quote are doubled so they stay backslashes.
 // Nothing for a text with a quotation mark or a line break.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "config/shell/CommandTexts.h"
+#include "framework/Shell.h"
 #include "framework/UiThread.h"
 #include "tests/apply/CommandsFixture.h"
 #include "tests/standins/engine/driver/EngineProcess.h"
@@ -218,17 +220,24 @@ TEST_F(ApplyTest, WallpaperAndIconThemeFollowTheOptionsAndAnswers) {
   EXPECT_EQ(ReadStarts(recorderLog_).size(), expectedStarts);
 }
 
+// The program's path as its installer recorded it: bare, or in quotation
+// marks as installers often write it.
 TEST_F(ApplyTest, TheIconThemeProgramGetsExactlyTheQuotedCommandLine) {
   InstallRecorder();
   SetSetting("MWZudoDA", "Prompt", "0");
   OpenMainWindow();
-  SelectSkin("Sunset Strip");
-  Click(kApplyButton);
-  const auto starts = WaitForStarts(1);
-  ASSERT_EQ(starts.size(), 1u);
   const std::string theme = world_.PathOf("Themes\\Sunset theme.gkt");
-  EXPECT_EQ(starts[0].commandLine, "\"" + recorderPath_ + "\" /a \"" + theme + "\"");
-  EXPECT_EQ(starts[0].args, (std::vector<std::string>{recorderPath_, "/a", theme}));
+  const std::string recorded[] = {recorderPath_, "\"" + recorderPath_ + "\""};
+  for (std::size_t i = 0; i < std::size(recorded); ++i) {
+    testing_support::WriteValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orrisoft\\Glyphkit\\Settings", "Installed",
+                                recorded[i]);
+    SelectSkin("Sunset Strip");
+    Click(kApplyButton);
+    const auto starts = WaitForStarts(i + 1);
+    ASSERT_EQ(starts.size(), i + 1) << recorded[i];
+    EXPECT_EQ(starts[i].commandLine, "\"" + recorderPath_ + "\" /a \"" + theme + "\"");
+    EXPECT_EQ(starts[i].args, (std::vector<std::string>{recorderPath_, "/a", theme}));
+  }
 }
 
 TEST_F(ApplyTest, AThemeThatWouldAddArgumentsIsNotOffered) {
@@ -249,6 +258,29 @@ TEST_F(ApplyTest, AThemeThatWouldAddArgumentsIsNotOffered) {
   starts = ReadStarts(recorderLog_);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args.back(), world_.PathOf("Themes\\honest.gkt"));
+}
+
+// The engine window is found once, when the user presses Apply: an engine
+// that quits while a question is open gets no code, and one started
+// meanwhile does not get them in its place.
+TEST_F(ApplyTest, TheCodesGoOnlyToTheEngineThatRanWhenApplyWasPressed) {
+  EngineProcess first, second;
+  ASSERT_TRUE(first.Start());
+  OpenMainWindow();
+  SelectSkin("Sunset Strip");
+  bool restarted = false;
+  fw::SetMessageHook([&](HWND, const std::string&, const std::string&, UINT) {
+    if (!restarted) {
+      first.Stop();
+      restarted = static_cast<bool>(second.Start());
+    }
+    return IDNO;
+  });
+  Click(kApplyButton);
+  ASSERT_TRUE(restarted) << "the wallpaper question was not asked";
+  fw::PumpMessagesUntil([] { return false; }, 1000);
+  EXPECT_TRUE(first.Codes().empty());
+  EXPECT_TRUE(second.Codes().empty());
 }
 
 }  // namespace

@@ -56,6 +56,28 @@ TEST(IconThemeCommand, TheProgramMustBeNamedByItsFullPath) {
     EXPECT_TRUE(logic::IsFullWindowsPath(program)) << program;
 }
 
+// Installers often record the program's path in quotation marks; one pair
+// around the whole text comes off, and the path must still be a full one.
+TEST(IconThemeCommand, OnePairOfQuotesAroundTheProgramPathComesOff) {
+  struct Case {
+    const char* recorded;
+    const char* program;
+  } cases[] = {
+      {"\"C:\\Program Files\\Glyphkit\\gk.exe\"", "C:\\Program Files\\Glyphkit\\gk.exe"},
+      {"C:\\gk.exe", "C:\\gk.exe"},
+      {"\"\"C:\\gk.exe\"\"", "\"C:\\gk.exe\""},  // only one pair
+      {"\"C:\\gk.exe", "\"C:\\gk.exe"},          // not a pair
+      {"C:\\gk.exe\"", "C:\\gk.exe\""},
+      {"\"\"", ""},
+      {"\"", "\""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(logic::UnquoteProgramPath(c.recorded), c.program) << c.recorded;
+  // Unquoted, a bare program name is still refused (it would be searched for).
+  EXPECT_FALSE(logic::IconThemeCommandLine(logic::UnquoteProgramPath("\"gk.exe\""), "C:\\MW", "t").has_value());
+  EXPECT_TRUE(logic::IconThemeCommandLine(logic::UnquoteProgramPath("\"C:\\gk.exe\""), "C:\\MW", "t").has_value());
+}
+
 TEST(IconThemeCommand, QuoteArgumentAlone) {
   EXPECT_EQ(logic::QuoteArgument(""), "\"\"");
   EXPECT_EQ(logic::QuoteArgument("a\\b c"), "\"a\\b c\"");

@@ -11,9 +11,9 @@ fi
 cmake --build "$build" -j"$(nproc)" -- --no-print-directory -s
 "$build/logic_tests_native" --gtest_brief=1
 
-# The corpus of outside files: beside the repository, else at /work/shared.
-corpus="$root/../shared/corpus"
-[ -d "$corpus" ] || corpus=/work/shared/corpus
+# The corpus of outside files: where MW_CORPUS_DIR names, else beside the
+# repository.
+corpus="${MW_CORPUS_DIR:-$root/../shared/corpus}"
 
 seconds="${MW_FUZZ_SECONDS:-5}"
 if [ "$seconds" = 0 ] || ! command -v clang++ >/dev/null; then exit 0; fi

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shared/ProgramVariant.h"
 #include "shared/SettingsStore.h"
@@ -79,6 +81,52 @@ void SetAutodial(std::optional<DWORD> value) {
   RegCloseKey(key);
 }
 
+// "EnableAutodial" as stored: its type and its bytes.
+struct StoredValue {
+  DWORD type = 0;
+  std::vector<BYTE> bytes;
+  bool operator==(const StoredValue& o) const { return type == o.type && bytes == o.bytes; }
+};
+
+std::optional<StoredValue> StoredAutodial() {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kInternetSettings, 0, KEY_READ, &key) != ERROR_SUCCESS) return std::nullopt;
+  StoredValue value;
+  value.bytes.resize(64);
+  DWORD size = static_cast<DWORD>(value.bytes.size());
+  LONG rc = RegQueryValueExA(key, "EnableAutodial", nullptr, &value.type, value.bytes.data(), &size);
+  RegCloseKey(key);
+  if (rc != ERROR_SUCCESS) return std::nullopt;
+  value.bytes.resize(size);
+  return value;
+}
+
+void StoreAutodial(const StoredValue& value) {
+  HKEY key;
+  RegCreateKeyExA(HKEY_CURRENT_USER, kInternetSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  RegSetValueExA(key, "EnableAutodial", 0, value.type, value.bytes.data(), static_cast<DWORD>(value.bytes.size()));
+  RegCloseKey(key);
+}
+
+// Signalled when any value of the Internet Settings key is written.
+class SettingsWatch {
+ public:
+  SettingsWatch() {
+    RegOpenKeyExA(HKEY_CURRENT_USER, kInternetSettings, 0, KEY_NOTIFY, &key_);
+    event_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    RegNotifyChangeKeyValue(key_, FALSE, REG_NOTIFY_CHANGE_LAST_SET, event_, TRUE);
+  }
+  ~SettingsWatch() {
+    CloseHandle(event_);
+    RegCloseKey(key_);
+  }
+  bool Written() const { return WaitForSingleObject(event_, 200) == WAIT_OBJECT_0; }
+
+ private:
+  HKEY key_ = nullptr;
+  HANDLE event_ = nullptr;
+};
+
 class InternetProbeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -150,6 +198,34 @@ TEST_F(InternetProbeTest, AutodialIsRestoredAndNeverWrittenWhenOff) {
   SetAutodial(1);
   EXPECT_FALSE(ProbeConnection({"127.0.0.1", closedPort}));
   EXPECT_EQ(Autodial(), 1u);
+}
+
+// Some systems keep the value as four binary bytes rather than a DWORD: it
+// is switched off in that form too and put back exactly; other forms and
+// zero values are left alone.
+TEST_F(InternetProbeTest, AutodialInEitherFormIsRestoredByteForByte) {
+  Listener listener;
+  struct Case {
+    const char* what;
+    StoredValue stored;
+    bool written;
+  } cases[] = {
+      {"DWORD 1", {REG_DWORD, {1, 0, 0, 0}}, true},
+      {"binary 01 00 00 00", {REG_BINARY, {1, 0, 0, 0}}, true},
+      {"binary 00 00 00 01", {REG_BINARY, {0, 0, 0, 1}}, true},
+      {"binary 02 7f 00 80", {REG_BINARY, {2, 0x7f, 0, 0x80}}, true},
+      {"binary zeros", {REG_BINARY, {0, 0, 0, 0}}, false},
+      {"one binary byte", {REG_BINARY, {1}}, false},
+      {"eight binary bytes", {REG_BINARY, {1, 0, 0, 0, 0, 0, 0, 0}}, false},
+      {"text", {REG_SZ, {'1', 0}}, false},
+  };
+  for (const Case& c : cases) {
+    StoreAutodial(c.stored);
+    SettingsWatch watch;
+    EXPECT_TRUE(ProbeConnection({"127.0.0.1", listener.Port()})) << c.what;
+    EXPECT_EQ(watch.Written(), c.written) << c.what;
+    EXPECT_EQ(StoredAutodial(), std::optional<StoredValue>(c.stored)) << c.what;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "config/shell/AppGlobals.h"
 #include "config/shell/CAboutDlg.h"
 #include "framework/Canvas.h"
+#include "framework/Ddx.h"
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
+#include "tests/support/ActivationRecorder.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextFit.h"
@@ -36,7 +38,7 @@ class MainDialogTest : public ::testing::Test {
   fw::Dialog& Page(int index) { return main_.PageHost()->Sheet().Page(index); }
 
   // Draws rail button `id` into a canvas as the main window would.
-  std::unique_ptr<fw::Canvas> DrawRailButton(int id) {
+  std::unique_ptr<fw::Canvas> DrawRailButton(int id, UINT state = 0) {
     RECT r;
     GetClientRect(Item(id), &r);
     auto canvas = std::make_unique<fw::Canvas>(nullptr, r.right, r.bottom);
@@ -44,6 +46,7 @@ class MainDialogTest : public ::testing::Test {
     d.CtlType = ODT_BUTTON;
     d.CtlID = id;
     d.itemAction = ODA_DRAWENTIRE;
+    d.itemState = state;
     d.hwndItem = Item(id);
     d.hDC = canvas->Dc();
     d.rcItem = r;
@@ -125,6 +128,39 @@ TEST_F(MainDialogTest, RailButtonsShowTheirPagesAndCreateEachWindowOnce) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Page(i).Hwnd(), first[i]) << "page " << i << " was made again";
 }
 
+// The captions are drawn over the lower part of the picture cell; a
+// two-line one ("Per Application") must not cover any of its picture.
+TEST_F(MainDialogTest, CaptionsLeaveTheRailPicturesWhole) {
+  struct Button {
+    int id, normalBitmap, selectedBitmap;
+  } buttons[] = {{1000, 131, 132}, {1005, 134, 133}, {1001, 135, 136}, {1002, 130, 129}, {1003, 138, 137}};
+  for (const Button& b : buttons)
+    for (bool selected : {false, true}) {
+      Click(selected ? b.id : (b.id == 1000 ? 1005 : 1000));
+      auto drawn = DrawRailButton(b.id);
+      fw::Bitmap bitmap(LoadBitmapA(GetModuleHandleA(nullptr),
+                                    MAKEINTRESOURCEA(selected ? b.selectedBitmap : b.normalBitmap)));
+      ASSERT_TRUE(bitmap);
+      fw::Canvas picture(nullptr, 40, 39);
+      {
+        fw::MemoryDc source(CreateCompatibleDC(picture.Dc()));
+        fw::SelectScope in(source.Get(), bitmap.Get());
+        BitBlt(picture.Dc(), 0, 0, 40, 39, source.Get(), 0, 0, SRCCOPY);
+      }
+      const COLORREF background = selected ? RGB(255, 255, 255) : RGB(128, 128, 128);
+      int covered = 0, firstRow = -1;
+      for (int y = 0; y < 39; ++y)
+        for (int x = 0; x < 40; ++x) {
+          const COLORREF want = GetPixel(picture.Dc(), x, y);
+          if (want != background && GetPixel(drawn->Dc(), drawn->Width() / 2 - 20 + x, 10 + y) != want) {
+            if (covered++ == 0) firstRow = y;
+          }
+        }
+      EXPECT_EQ(covered, 0) << "button " << b.id << (selected ? " selected" : " normal") << ", from row "
+                            << firstRow << " of the picture";
+    }
+}
+
 TEST_F(MainDialogTest, RailFontFollowsTheRailWidth) {
   EXPECT_EQ(CMainDialog::RailFontHeight(96), 14);
   EXPECT_EQ(CMainDialog::RailFontHeight(120), 17);
@@ -132,19 +168,92 @@ TEST_F(MainDialogTest, RailFontFollowsTheRailWidth) {
 
 TEST_F(MainDialogTest, HelpOpensFilesOfTheProgramFolderByFullPath) {
   const std::string folder = fw::ProgramFolder() + "\\";
-  SendMessageA(main_.Hwnd(), WM_HELP, 0, 0);
   Click(7);
-  ASSERT_EQ(opened_.size(), 2u);
-  EXPECT_EQ(opened_[0], folder + "mwconfig.chm");
-  EXPECT_EQ(opened_[1], folder + "mw.chm");
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], folder + "mw.chm");
   opened_.clear();
+  // F1 on a page, and F1 after a rail click (the focus on the rail button,
+  // so the main window gets the request): both mean the page shown.
   for (int i = 0; i < 5; ++i) {
     Click(kRail[i]);
     HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, Page(i).Hwnd(), 0, {0, 0}};
     SendMessageA(Page(i).Hwnd(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    HELPINFO onRail{sizeof onRail, HELPINFO_WINDOW, kRail[i], Item(kRail[i]), 0, {0, 0}};
+    SendMessageA(main_.Hwnd(), WM_HELP, 0, reinterpret_cast<LPARAM>(&onRail));
   }
-  ASSERT_EQ(opened_.size(), 5u);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(opened_[i], folder + "mwconfig" + std::to_string(i + 1) + ".chm");
+  ASSERT_EQ(opened_.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(opened_[i], folder + "mwconfig" + std::to_string(i / 2 + 1) + ".chm");
+}
+
+TEST_F(MainDialogTest, PagesKeepTheirCaptionsAsWindowTextWithoutATitleBar) {
+  const char* captions[] = {"SKINS PAGE", "Settings Page", "Background Page", "Per Application Page", "System"};
+  for (int i = 0; i < 5; ++i) {
+    Click(kRail[i]);
+    EXPECT_EQ(fw::WindowText(Page(i).Hwnd()), captions[i]);
+    const LONG_PTR style = GetWindowLongPtrA(Page(i).Hwnd(), GWL_STYLE);
+    EXPECT_NE(style & WS_CHILD, 0) << captions[i];
+    EXPECT_NE(style & WS_CAPTION, WS_CAPTION) << captions[i];
+    RECT window, client;
+    GetWindowRect(Page(i).Hwnd(), &window);
+    GetClientRect(Page(i).Hwnd(), &client);
+    EXPECT_EQ(window.bottom - window.top, client.bottom) << "no title bar on " << captions[i];
+  }
+}
+
+// Activated while still hidden, the window would keep an inactive caption.
+TEST(MainDialogActivation, TheMainWindowIsActivatedOnlyOnceItShows) {
+  fw::InitUiThread();
+  testing_support::RegistrySandbox sandbox;
+  testing_support::ActivationRecorder recorder("Mantlework Configuration");
+  CMainDialog main;
+  ASSERT_TRUE(main.Create(nullptr));
+  fw::PumpMessagesUntil([] { return false; }, 300);
+  ASSERT_FALSE(recorder.Activations().empty());
+  for (const auto& a : recorder.Activations()) EXPECT_TRUE(a.visible) << "caption activated while hidden";
+  EXPECT_TRUE(recorder.Activations().back().active);
+  EXPECT_EQ(GetActiveWindow(), main.Hwnd());
+  EXPECT_EQ(GetFocus(), main.Item(1000)) << "the keyboard starts on the Skins rail button";
+}
+
+// Space on the focused control repeats what the user just did; it must
+// never land on "Apply Changes" after choosing a page.
+TEST_F(MainDialogTest, TheKeyboardFocusStaysWhereTheUserWas) {
+  SetForegroundWindow(main_.Hwnd());
+  EXPECT_EQ(GetFocus(), Item(1000)) << "starts on the rail button of the page shown";
+  for (int id : kRail) {
+    SetFocus(Item(id));  // as the mouse press does
+    Click(id);
+    EXPECT_EQ(GetFocus(), Item(id));
+  }
+  // A page command hands the focus back to the main window: a page's
+  // control keeps it.
+  Click(1000);
+  HWND list = GetDlgItem(Page(0).Hwnd(), 1008);
+  SetFocus(list);
+  FocusMainWindow();
+  EXPECT_EQ(GetFocus(), list);
+  // Deactivation keeps it too.
+  SendMessageA(main_.Hwnd(), WM_NCACTIVATE, FALSE, 0);
+  EXPECT_EQ(GetFocus(), list);
+}
+
+TEST_F(MainDialogTest, AFocusedRailButtonShowsTheFocusCue) {
+  auto pixels = [](const fw::Canvas& c) {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x) all.push_back(GetPixel(c.Dc(), x, y));
+    return all;
+  };
+  for (int id : {1000, 1003}) {  // selected (white) and not (grey)
+    const auto plain = pixels(*DrawRailButton(id));
+    const auto focused = pixels(*DrawRailButton(id, ODS_FOCUS));
+    const auto hidden = pixels(*DrawRailButton(id, ODS_FOCUS | ODS_NOFOCUSRECT));
+    int changed = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) changed += plain[i] != focused[i];
+    // A dotted frame: about half the pixels of its perimeter.
+    EXPECT_GT(changed, 100) << id;
+    EXPECT_EQ(hidden, plain) << id << ": cues hidden until the keyboard is used";
+  }
 }
 
 TEST_F(MainDialogTest, SystemMenuHasTheAboutItem) {

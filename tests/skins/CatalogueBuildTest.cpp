@@ -2,6 +2,7 @@
 // order each sort mode lists them, and their installed-date keys.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -28,17 +29,17 @@ class CatalogueBuild : public testing::Test {
 };
 
 TEST_F(CatalogueBuild, ListsTheDemoSkinsInNameOrderAndSkipsWhatIsNoSkin) {
-  ASSERT_TRUE(skingen::WriteDemoSkins(install_.Dir()));
+  ASSERT_TRUE(install_.AddDemoAndOddSkins());
   EXPECT_EQ(NamesOf(Build(SkinSortMode::SortByName)),
             (Names{" Disabled", "Aurora", "Bronze Age", "Carbon", "Classic Steel", "Daybreak", "Emerald Glass",
-                   "Frost", "Graphite", "Harbor Lights", "lagoon", "Midnight", "Nordic Pine", "Orchid",
-                   "Retro Classic", "Sunset Strip"}));
+                   "Frost", "Graphite", "Harbor Lights", "Lagoon", "Midnight", "Nordic Pine", "Orchid", "Petals",
+                   "Quiet Harbor", "Retro Classic", "Sketch", "Sunset Strip", "tidepool", "Unsigned Work"}));
 }
 
 TEST_F(CatalogueBuild, SortsByAuthorWithTheEmptyAuthorFirst) {
-  ASSERT_TRUE(skingen::WriteDemoSkins(install_.Dir()));
+  ASSERT_TRUE(install_.AddDemoAndOddSkins());
   logic::SkinCatalogue c = Build(SkinSortMode::SortByAuthor);
-  EXPECT_EQ(c.Name(0), "Daybreak");  // no author: ahead of " Orrisoft.Net, Inc"
+  EXPECT_EQ(c.Name(0), "Unsigned Work");  // no author: ahead of " Orrisoft.Net, Inc"
   EXPECT_EQ(c.Name(1), " Disabled");
   EXPECT_EQ(c.Author(2), "Ana Sousa");
   EXPECT_EQ(c.Author(c.Count() - 1), "Tomas Ferreira");
@@ -47,7 +48,7 @@ TEST_F(CatalogueBuild, SortsByAuthorWithTheEmptyAuthorFirst) {
 }
 
 TEST_F(CatalogueBuild, SortsByInstalledDateWithKeysFromTheFolderTimes) {
-  ASSERT_TRUE(skingen::WriteDemoSkins(install_.Dir()));
+  ASSERT_TRUE(install_.AddDemoAndOddSkins());
   logic::SkinCatalogue c = Build(SkinSortMode::SortByDate);
   EXPECT_EQ(c.Name(0), " Disabled");
   EXPECT_EQ(c.Cell(0, c.dateColumn()), "0");
@@ -66,15 +67,31 @@ TEST_F(CatalogueBuild, SortsByInstalledDateWithKeysFromTheFolderTimes) {
 }
 
 TEST_F(CatalogueBuild, EntriesCarryTheirTexts) {
-  ASSERT_TRUE(skingen::WriteDemoSkins(install_.Dir()));
+  ASSERT_TRUE(install_.AddDemoAndOddSkins());
   logic::SkinCatalogue c = Build(SkinSortMode::SortByName);
-  const int harbor = c.FindSkinByName("Harbor Lights");
-  EXPECT_EQ(c.Folder(harbor), "Harbor");
-  EXPECT_EQ(c.Author(harbor), "Kenji Watanabe");
-  EXPECT_EQ(c.Notes(harbor), "The skin author did not provide any special notes.");
-  EXPECT_EQ(c.Author(c.FindSkinByName("Daybreak")), "");
+  const int quiet = c.FindSkinByName("Quiet Harbor");
+  EXPECT_EQ(c.Folder(quiet), "Quiet");
+  EXPECT_EQ(c.Author(quiet), "Kenji Watanabe");
+  EXPECT_EQ(c.Notes(quiet), "The skin author did not provide any special notes.");
+  EXPECT_EQ(c.Notes(c.FindSkinByName("Harbor Lights")), "Night harbour blue with a golden rim and ring buttons.");
+  EXPECT_EQ(c.Author(c.FindSkinByName("Unsigned Work")), "");
   EXPECT_EQ(c.Author(c.FindSkinByName("Sunset Strip")), "Diego Mar\xEDn");
   EXPECT_EQ(c.Notes(0), "This skin disables the skinning of the caption bar and borders of standard windows");
+}
+
+// The demo world is what a new user sees first: every skin signed,
+// described, capitalised, and every style named.
+TEST_F(CatalogueBuild, TheDemoSetAloneIsComplete) {
+  ASSERT_TRUE(skingen::WriteDemoSkins(install_.Dir()));
+  logic::SkinCatalogue c = Build(SkinSortMode::SortByName);
+  ASSERT_EQ(c.Count(), 1 + static_cast<int>(skingen::DemoSkinDesigns().size()));
+  for (int row = 1; row < c.Count(); ++row) {
+    EXPECT_FALSE(c.Author(row).empty()) << c.Name(row);
+    EXPECT_NE(c.Notes(row), "The skin author did not provide any special notes.") << c.Name(row);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c.Name(row)[0]))) << c.Name(row);
+  }
+  for (const skingen::SkinDesign& design : skingen::DemoSkinDesigns())
+    for (const skingen::StyleDesign& style : design.styles) EXPECT_TRUE(style.name.has_value()) << design.name;
 }
 
 TEST_F(CatalogueBuild, WithoutAnInstallDirectoryOnlyTheDisabledEntryRemains) {
@@ -95,12 +112,13 @@ TEST_F(CatalogueBuild, FoldersBeyondThePathLimitAreSkipped) {
 }
 
 TEST_F(CatalogueBuild, ResolvesTheDescriptionOfEachStyle) {
-  ASSERT_TRUE(skingen::WriteDemoSkins(install_.Dir()));
+  ASSERT_TRUE(install_.AddDemoAndOddSkins());
   const std::string dir = install_.DirText();
   EXPECT_EQ(ResolveSkinFile("Carbon", 0), dir + "\\Carbon\\Carbon.uis");
   EXPECT_EQ(ResolveSkinFile("Carbon", 2), dir + "\\Carbon\\Carbon_Blue.uis");
   EXPECT_EQ(ResolveSkinFile("Carbon", -1), dir + "\\Carbon\\Carbon.uis");
-  EXPECT_EQ(ResolveSkinFile("Frost", 1), dir + "\\Frost\\SkinStyle1");  // no "Skin" key
+  EXPECT_EQ(ResolveSkinFile("Frost", 1), dir + "\\Frost\\Frost_Night.uis");
+  EXPECT_EQ(ResolveSkinFile("Sketch", 1), dir + "\\Sketch\\SkinStyle1");  // no "Skin" key
   EXPECT_EQ(ResolveSkinFile("Midnight", 3), dir + "\\Midnight\\Midnight.uis");  // no style file
 }
 

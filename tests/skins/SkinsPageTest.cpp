@@ -205,13 +205,18 @@ TEST_F(SkinsPage, AboutSkinShowsTheNotes) {
   SetSkinSetting("SkinSet2", "Basalt");
   Open();
   std::string shown;
-  auto readAndClose = [&shown](HWND dialog) {
+  LONG_PTR style = 0;
+  auto readAndClose = [&shown, &style](HWND dialog) {
     shown = fw::WindowText(GetDlgItem(dialog, IDC_ABOUT_SKIN_TEXT));
+    style = GetWindowLongPtrA(GetDlgItem(dialog, IDC_ABOUT_SKIN_TEXT), GWL_STYLE);
     SendMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
   };
   skins_test::WhenWindowAppears("About skin", readAndClose);
   Click(IDC_SKINS_ABOUT);
   EXPECT_EQ(shown, "Notes of Basalt.");
+  // A read-only multi-line field that scrolls by itself, without a bar.
+  EXPECT_EQ(style & (ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY), ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY);
+  EXPECT_EQ(style & WS_VSCROLL, 0);
   Select(" Disabled");
   skins_test::WhenWindowAppears("About skin", readAndClose);
   Click(IDC_SKINS_ABOUT);
@@ -246,10 +251,42 @@ TEST_F(SkinsPage, ThreeCardsFillTheList) {
   ASSERT_TRUE(page_.Create(host_.Hwnd()));
   UnhookWindowsHookEx(hook);
   WaitForBuild();
-  RECT r;
-  GetWindowRect(Item(IDC_SKINS_LIST), &r);
-  ASSERT_EQ(r.bottom - r.top, 300);
-  EXPECT_EQ(SendMessageA(Item(IDC_SKINS_LIST), LB_GETITEMHEIGHT, 0, 0), 99);
+  HWND list = Item(IDC_SKINS_LIST);
+  RECT window, client;
+  GetWindowRect(list, &window);
+  GetClientRect(list, &client);
+  ASSERT_EQ(window.bottom - window.top, 300);
+  // The border takes its share: the cards share the client area.
+  const int itemHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_EQ(itemHeight, client.bottom / 3);
+  EXPECT_LT(client.bottom - 3 * itemHeight, 3);
+  // Scrolled to the end, the last screen still shows three whole cards.
+  const int count = fw::ListCount(list);
+  ASSERT_GT(count, 3);
+  SendMessageA(list, LB_SETTOPINDEX, count - 1, 0);
+  EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), count - 3);
+}
+
+TEST_F(SkinsPage, TheFocusedCardShowsTheFocusCue) {
+  Open();
+  const int w = 300, h = 70;
+  skins_test::ItemCanvas plain(w, h), focused(w, h), hidden(w, h);
+  plain.DrawItem(page_.Hwnd(), IDC_SKINS_LIST, 1, true);
+  focused.DrawItem(page_.Hwnd(), IDC_SKINS_LIST, 1, true, ODS_FOCUS);
+  hidden.DrawItem(page_.Hwnd(), IDC_SKINS_LIST, 1, true, ODS_FOCUS | ODS_NOFOCUSRECT);
+  int onFrame = 0, elsewhere = 0, differsWhenHidden = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool frame = x == 1 || x == w - 2 || y == 1 || y == h - 2;
+      const bool changed = plain.Pixel(x, y) != focused.Pixel(x, y);
+      (frame ? onFrame : elsewhere) += changed;
+      differsWhenHidden += plain.Pixel(x, y) != hidden.Pixel(x, y);
+    }
+  // A dotted frame just inside the card (about half its perimeter), over
+  // a card that is otherwise the same.
+  EXPECT_GT(onFrame, w / 2);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(differsWhenHidden, 0) << "cues hidden until the keyboard is used";
 }
 
 // Counts the refills of the skin list.

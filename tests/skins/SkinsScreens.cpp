@@ -1,6 +1,7 @@
 // Takes the screenshots of the skin library's windows: the Skins page in
-// the main window in each sort order with fading off and on, the Find and
-// About skin dialogs and the select-skin dialog, over the demo skins.
+// the main window in each sort order with fading off and on, the last
+// screen of the list, the Find and About skin dialogs and the select-skin
+// dialog, over the demo skins.
 // Not a test: run it under Wine with an output folder, then convert the
 // BMP files (tests/skins/screens.sh does both).
 #include <windows.h>
@@ -35,6 +36,12 @@ void ShootMainWindow(const char* fadeName) {
     skins_test::SelectComboItem(g_skinsPage->Item(IDC_SKINS_SORT), order);
     skins_test::PumpUntil([] { return !g_skinsPage->IsBuildingCatalogue(); });
     Shoot(main.Hwnd(), std::string("skins-") + fadeName + "-" + orders[order]);
+  }
+  if (std::string(fadeName) == "fade-off") {
+    // The last screen of the list: three whole cards.
+    HWND list = g_skinsPage->Item(IDC_SKINS_LIST);
+    SendMessageA(list, LB_SETTOPINDEX, fw::ListCount(list) - 1, 0);
+    Shoot(main.Hwnd(), "skins-last-screen");
   }
   if (std::string(fadeName) == "fade-on") {
     skins_test::SelectComboItem(g_skinsPage->Item(IDC_SKINS_SORT), 0);

@@ -34,6 +34,13 @@ class InstallFixture {
   // A skin with a plain look, named `name`, by `author`, in `folder`.
   void AddSkin(const std::string& folder, const std::string& name, const std::string& author,
                skingen::Moment modified = {}) const;
+  // The demo set and, beside it, the cases a real install directory can hold
+  // and the demo does not show: a lower-case name ("tidepool"), an empty
+  // author ("Unsigned Work"), no notes ("Quiet Harbor"), styles without
+  // names ("Petals"), styles without a "Skin" key ("Sketch"), and folders
+  // that are no skins (".old", "Broken" without a description, "Nameless"
+  // with an empty "SkinName", "Mismatch" whose description is "Other.uis").
+  bool AddDemoAndOddSkins() const;
 
  private:
   testing_support::RegistrySandbox sandbox_;
@@ -68,8 +75,9 @@ class ItemCanvas {
   int Height() const { return canvas_.Height(); }
   // Red, green, blue of pixel (x, y) as 0xRRGGBB.
   unsigned Pixel(int x, int y) const { return canvas_.Rgb(x, y); }
-  // Draws item `index` (selected or not) with the owner's WM_DRAWITEM.
-  void DrawItem(HWND owner, int controlId, int index, bool selected);
+  // Draws item `index` (selected or not, and in `moreState` such as
+  // ODS_FOCUS) with the owner's WM_DRAWITEM.
+  void DrawItem(HWND owner, int controlId, int index, bool selected, UINT moreState = 0);
   void Clear(unsigned rgb);
 
  private:

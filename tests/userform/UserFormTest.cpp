@@ -16,6 +16,8 @@
 #include "framework/Shell.h"
 #include "shared/ProgramVariant.h"
 #include "tests/standins/webservice/WebService.h"
+#include "framework/UiThread.h"
+#include "tests/support/ActivationRecorder.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tests/support/TextFit.h"
 #include "tests/userform/ScreenCapture.h"
@@ -400,6 +402,23 @@ TEST_F(UserFormTest, SystemMenuCommandOpensTheAboutBox) {
 
   SendMessageA(form_->Hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);  // other commands: the default handling
   EXPECT_TRUE(IsIconic(form_->Hwnd()));
+}
+
+// The form must not be activated while it is still hidden: its caption
+// would then stay drawn inactive once it shows. Shown, it is the active
+// window with the focus on the first field and "Send Information" the
+// default button.
+TEST_F(UserFormTest, TheFormIsActivatedOnlyOnceItShows) {
+  testing_support::ActivationRecorder recorder("Mantlework User Information");
+  OpenForm();
+  fw::PumpMessagesUntil([] { return false; }, 300);
+  ASSERT_FALSE(recorder.Activations().empty());
+  for (const auto& a : recorder.Activations()) EXPECT_TRUE(a.visible) << "caption activated while hidden";
+  EXPECT_TRUE(recorder.Activations().back().active);
+  EXPECT_EQ(GetActiveWindow(), form_->Hwnd());
+  EXPECT_EQ(GetFocus(), Item(IDC_FIRST_NAME));
+  EXPECT_EQ(LOWORD(SendMessageA(form_->Hwnd(), DM_GETDEFID, 0, 0)), IDOK);
+  EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
 }
 
 // Pictures of the form with and without a language file and of the Ask me

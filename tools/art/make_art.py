@@ -102,6 +102,78 @@ class Picture:
             f.write(header + info + data)
 
 
+class Fitted:
+    """Draws a painter's 40 x 39 design smaller into part of a picture.
+
+    The rail's two-line captions ("Per Application") rise into the lower
+    part of the 40 x 39 cell, so every rail picture keeps to the rows above
+    them. The design is drawn four times finer than the picture and then
+    averaged down, so the smaller shapes keep soft edges.
+    """
+
+    FINE = 4
+
+    def __init__(self, width, height, background, scale, dx, dy):
+        self.w, self.h, self.background = width, height, background
+        self.k, self.dx, self.dy = scale, dx, dy
+        self.fine = Picture(width * self.FINE, height * self.FINE, background)
+
+    def X(self, x):
+        return (x * self.k + self.dx) * self.FINE
+
+    def Y(self, y):
+        return (y * self.k + self.dy) * self.FINE
+
+    def length(self, d):
+        return d * self.k * self.FINE
+
+    def box(self, x0, y0, x1, y1):
+        return int(round(self.X(x0))), int(round(self.Y(y0))), int(round(self.X(x1))), int(round(self.Y(y1)))
+
+    def put(self, x, y, colour, alpha=1.0):
+        x0, y0, x1, y1 = self.box(x, y, x + 1, y + 1)
+        for fy in range(y0, y1):
+            for fx in range(x0, x1):
+                self.fine.put(fx, fy, colour, alpha)
+
+    def rect(self, x0, y0, x1, y1, colour):
+        self.fine.rect(*self.box(x0, y0, x1, y1), colour)
+
+    def frame(self, x0, y0, x1, y1, colour):
+        for edge in ((x0, y0, x1, y0 + 1), (x0, y1 - 1, x1, y1), (x0, y0, x0 + 1, y1), (x1 - 1, y0, x1, y1)):
+            self.rect(*edge, colour)
+
+    def vgradient(self, x0, y0, x1, y1, top, bottom):
+        self.fine.vgradient(*self.box(x0, y0, x1, y1), top, bottom)
+
+    def disc(self, cx, cy, r, colour):
+        self.fine.disc(self.X(cx), self.Y(cy), self.length(r), colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        self.fine.ring(self.X(cx), self.Y(cy), self.length(r), self.length(width), colour)
+
+    def line(self, x0, y0, x1, y1, colour, width=1.0):
+        self.fine.line(self.X(x0), self.Y(y0), self.X(x1), self.Y(y1), colour, self.length(width))
+
+    def triangle(self, pts, colour):
+        self.fine.triangle([(self.X(x), self.Y(y)) for x, y in pts], colour)
+
+    def picture(self):
+        p = Picture(self.w, self.h, self.background)
+        n = self.FINE * self.FINE
+        for y in range(self.h):
+            for x in range(self.w):
+                cells = [self.fine.px[y * self.FINE + j][x * self.FINE + i]
+                         for j in range(self.FINE) for i in range(self.FINE)]
+                p.px[y][x] = tuple(sum(c[k] for c in cells) // n for k in range(3))
+        return p
+
+
+# The rail designs span rows 5 to 37 of their cell; drawn at three quarters
+# of their size from row 1, they end at row 25, above a two-line caption.
+RAIL_SCALE, RAIL_DX, RAIL_DY = 0.75, 5.0, -2.75
+
+
 def shadow(p, x0, y0, x1, y1):
     for y in range(y0 + 2, y1 + 2):
         for x in range(x0 + 2, x1 + 2):
@@ -297,9 +369,9 @@ def main():
     os.makedirs(out, exist_ok=True)
     for normal, selected, painter in RAIL:
         for ident, background in ((normal, GREY), (selected, WHITE)):
-            p = Picture(40, 39, background)
+            p = Fitted(40, 39, background, RAIL_SCALE, RAIL_DX, RAIL_DY)
             painter(p)
-            p.save_bmp(os.path.join(out, "rail%d.bmp" % ident))
+            p.picture().save_bmp(os.path.join(out, "rail%d.bmp" % ident))
     write_ico(os.path.join(out, "mwconfig.ico"), [(n, icon_rows(n)) for n in (256, 48, 32, 16)])
     draw_logo(280, 77).save_bmp(os.path.join(out, "logo151.bmp"))
     draw_banner(280, 18).save_bmp(os.path.join(out, "banner153.bmp"))

@@ -184,7 +184,7 @@ std::vector<SkinDesign> DemoSkinDesigns() {
     carbon.background = Rgb(24, 24, 26);
   }
 
-  add("Daybreak", "Daybreak", std::string(), "Warm sunrise colours, soft gel buttons.",
+  add("Daybreak", "Daybreak", "Sofia Reyes", "Warm sunrise colours, soft gel buttons.",
       Gel(Rgb(255, 198, 142), Rgb(232, 106, 108), Rgb(150, 60, 60), 10, Rgb(255, 232, 150), Rgb(255, 182, 120),
           Rgb(214, 64, 88), IconLook::Orb, Rgb(255, 242, 170), 0.55f),
       {2020, 8, 21, 6, 45});
@@ -198,10 +198,13 @@ std::vector<SkinDesign> DemoSkinDesigns() {
     TitleLook l = Plain(Vertical(Rgb(246, 250, 255), Rgb(188, 214, 240)), Texture::None, 0.6f, Rgb(118, 148, 184),
                         8, ButtonLook::Flat, Rgb(160, 190, 226), Rgb(230, 88, 100), Rgb(255, 255, 255),
                         IconLook::Diamond, Rgb(110, 176, 240));
-    SkinDesign& frost = add("Frost", "Frost", "Pavel Novak", "Frosted glass. The night style has no file yet.", l,
+    TitleLook night = Plain(Vertical(Rgb(92, 112, 156), Rgb(36, 48, 84)), Texture::None, 0.5f, Rgb(20, 28, 56), 8,
+                            ButtonLook::Flat, Rgb(70, 90, 136), Rgb(214, 70, 96), Rgb(230, 238, 255),
+                            IconLook::Diamond, Rgb(170, 200, 255));
+    SkinDesign& frost = add("Frost", "Frost", "Pavel Novak", "Frosted glass, by day and by night.", l,
                           {2021, 12, 24, 22, 10});
     frost.styles = {StyleDesign{"Frost Day", std::nullopt, std::nullopt},
-                    StyleDesign{"Frost Night", std::nullopt, std::nullopt}};
+                    StyleDesign{"Frost Night", "Frost_Night.uis", night}};
     frost.background = Rgb(170, 196, 226);
   }
 
@@ -216,11 +219,12 @@ std::vector<SkinDesign> DemoSkinDesigns() {
                         IconLook::Orb, Rgb(240, 200, 90));
     l.accentLine = true;
     l.accent = Rgb(230, 190, 90);
-    SkinDesign& harbor = add("Harbor", "Harbor Lights", "Kenji Watanabe", std::nullopt, l, {2020, 2, 2, 20, 2});
+    SkinDesign& harbor = add("Harbor", "Harbor Lights", "Kenji Watanabe",
+                               "Night harbour blue with a golden rim and ring buttons.", l, {2020, 2, 2, 20, 2});
     harbor.pictureWidth = 320;  // wider than a card's strip: the card shows its left part
   }
 
-  add("Lagoon", "lagoon", "Ana Sousa", "Shallow water turquoise.",
+  add("Lagoon", "Lagoon", "Ana Sousa", "Shallow water turquoise.",
       Gel(Rgb(122, 236, 226), Rgb(0, 148, 160), Rgb(0, 90, 100), 12, Rgb(250, 250, 250), Rgb(160, 240, 255),
           Rgb(255, 120, 100), IconLook::Orb, Rgb(255, 246, 200), 0.8f),
       {2022, 9, 30, 11, 11});
@@ -244,12 +248,12 @@ std::vector<SkinDesign> DemoSkinDesigns() {
 
   {
     SkinDesign& orchid =
-        add("Orchid", "Orchid", "Lena Park", "Pastel petals. Its styles have no names of their own.",
+        add("Orchid", "Orchid", "Lena Park", "Pastel petals in two styles, lilac and rose.",
             Gel(Rgb(232, 194, 242), Rgb(168, 108, 198), Rgb(108, 60, 130), 11, Rgb(255, 222, 240), Rgb(222, 202, 255),
                 Rgb(238, 108, 158), IconLook::Diamond, Rgb(255, 236, 255), 0.7f),
             {2021, 6, 5, 14, 0});
-    orchid.styles = {StyleDesign{std::nullopt, std::nullopt, std::nullopt},
-                     StyleDesign{std::nullopt, "Orchid_Rose.uis",
+    orchid.styles = {StyleDesign{"Orchid Lilac", std::nullopt, std::nullopt},
+                     StyleDesign{"Orchid Rose", "Orchid_Rose.uis",
                                Gel(Rgb(250, 196, 210), Rgb(200, 90, 120), Rgb(120, 40, 70), 11, Rgb(255, 230, 236),
                                    Rgb(255, 200, 220), Rgb(220, 60, 90), IconLook::Diamond, Rgb(255, 240, 245),
                                    0.7f)}};
@@ -279,30 +283,9 @@ std::vector<SkinDesign> DemoSkinDesigns() {
   return s;
 }
 
-bool WriteShippedSkins(const fs::path& installDir) {
+bool WriteDemoSkins(const fs::path& installDir) {
   bool ok = WriteFolderOf(installDir);
   for (const SkinDesign& design : DemoSkinDesigns()) ok &= WriteSkin(installDir, design);
-  return ok;
-}
-
-bool WriteDemoSkins(const fs::path& installDir) {
-  bool ok = WriteShippedSkins(installDir);
-
-  // Folders the catalogue leaves out.
-  SkinDesign old = DemoSkinDesigns().front();
-  old.folder = ".old";
-  old.name = "Old Aurora";
-  ok &= WriteSkin(installDir, old);
-  ok &= WriteFolderOf(installDir / "Broken");  // no description at all
-  ok &= DrawBasicTitle(Rgb(0, 0, 0), Rgb(90, 90, 90), 120, 18).Save(installDir / "Broken" / "title.bmp");
-  ok &= WriteFolderOf(installDir / "Nameless");
-  ok &= WriteText(installDir / "Nameless" / "Nameless.uis",
-                  "[TitlebarSkin]\r\nSkinName=\r\nSkinAuthor=Nobody\r\n");
-  SkinDesign mismatch = DemoSkinDesigns()[1];
-  mismatch.folder = "Mismatch";
-  mismatch.name = "Mismatched Name";
-  mismatch.descriptionFile = "Other.uis";
-  ok &= WriteSkin(installDir, mismatch);
   return ok;
 }
 

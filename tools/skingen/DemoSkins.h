@@ -1,8 +1,8 @@
 // Demo skins written into an install directory: real skin folders with
 // their descriptions (.uis), style files (.SSD), title-bar pictures with key
-// pixels, a Basic skin, a wallpaper and an icon theme, plus folders that the
-// catalogue must leave out. Used by the demo world, the tests and the
-// benchmarks; everything here is made by this project.
+// pixels, a Basic skin, a wallpaper and an icon theme. Used by the demo
+// world, the tests and the benchmarks; everything here is made by this
+// project. The tests add their own odd cases beside the demo set.
 #pragma once
 
 #include <filesystem>
@@ -48,15 +48,10 @@ struct SkinDesign {
 // Writes one skin folder; returns false when a file could not be written.
 bool WriteSkin(const std::filesystem::path& installDir, const SkinDesign& design);
 
-// The demo set: fifteen skins of different looks, names and authors.
+// The demo set: fifteen complete skins of different looks, names and authors.
 std::vector<SkinDesign> DemoSkinDesigns();
 
-// Writes the demo set alone: the skins the setup offers to install.
-bool WriteShippedSkins(const std::filesystem::path& installDir);
-
-// Writes the demo set and the folders that are not skins (".old", a folder
-// without its description, one with an empty "SkinName", one whose
-// description is named differently from the folder).
+// Writes the demo set.
 bool WriteDemoSkins(const std::filesystem::path& installDir);
 
 // Writes `count` plain skins sharing one picture (benchmarks).

@@ -1,6 +1,5 @@
 // skingen: writes demo skins into an install directory.
-//   skingen demo <install-dir>          the demo set and the folders to skip
-//   skingen shipped <install-dir>       the demo set alone (the setup's skins)
+//   skingen demo <install-dir>          the demo set (also the setup's skins)
 //   skingen bulk <install-dir> <count>  plain skins for measurements
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +12,10 @@ int main(int argc, char** argv) {
   bool ok = false;
   if (command == "demo" && argc == 3) {
     ok = skingen::WriteDemoSkins(argv[2]);
-  } else if (command == "shipped" && argc == 3) {
-    ok = skingen::WriteShippedSkins(argv[2]);
   } else if (command == "bulk" && argc == 4) {
     ok = skingen::WriteBulkSkins(argv[2], std::atoi(argv[3]));
   } else {
-    std::fprintf(stderr, "usage: skingen demo|shipped <install-dir> | skingen bulk <install-dir> <count>\n");
+    std::fprintf(stderr, "usage: skingen demo <install-dir> | skingen bulk <install-dir> <count>\n");
     return 2;
   }
   if (!ok) std::fprintf(stderr, "skingen: could not write every file into %s\n", argv[2]);
