@@ -41,3 +41,9 @@ SkinPicture LoadSkinBitmap(const std::string& path) {
   picture.height = image.height;
   return picture;
 }
+
+bool IsAcceptedBitmapFile(const std::string& path) {
+  std::string bytes;
+  logic::BmpImage image;
+  return ReadPictureFile(path, &bytes) && logic::ReadBmp(bytes, &image) == logic::BmpProblem::None;
+}

@@ -17,3 +17,7 @@ struct SkinPicture {
 };
 
 SkinPicture LoadSkinBitmap(const std::string& path);
+
+// Whether `path` is a file that our bitmap reader accepts (what
+// LoadSkinBitmap would load), without handing it to the platform.
+bool IsAcceptedBitmapFile(const std::string& path);
