@@ -119,7 +119,11 @@ unsigned long WaitFor(SOCKET s, Ready what, const Deadlines& deadlines) {
     FD_SET(s, &failed);
     timeval wait = deadlines.NextWait();
     int n = select(0, what == Ready::Read ? &ready : nullptr, what == Ready::Write ? &ready : nullptr, &failed, &wait);
-    if (n == SOCKET_ERROR) return ERROR_INTERNET_CONNECTION_RESET;
+    if (n == SOCKET_ERROR) {
+      const int error = WSAGetLastError();
+      if (error == WSAEINTR || error == WSAEINPROGRESS) continue;  // a wait cut short: wait again
+      return ERROR_INTERNET_CONNECTION_RESET;
+    }
     if (FD_ISSET(s, &failed)) return what == Ready::Write ? ERROR_INTERNET_CANNOT_CONNECT : ERROR_INTERNET_CONNECTION_RESET;
     if (FD_ISSET(s, &ready)) return 0;
   }

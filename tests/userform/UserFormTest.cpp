@@ -341,6 +341,7 @@ TEST_F(UserFormTest, TheFormStaysResponsiveAndSendsOnceWhileTheExchangeRuns) {
   Click(IDOK);
   ASSERT_TRUE(form_->ExchangeRunning());
   for (int id : {IDOK, IDCANCEL, IDC_PRIVACY}) EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
+  EXPECT_TRUE(SaveWindowPng(form_->Hwnd(), ScreensDir() + "/userform-sending.png"));
   Click(IDOK);
   SendMessageA(form_->Hwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);     // Enter
   SendMessageA(form_->Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);  // Escape
