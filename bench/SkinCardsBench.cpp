@@ -15,35 +15,23 @@
 #include "framework/Canvas.h"
 #include "logic/skins/SkinPaths.h"
 #include "tools/skingen/DemoSkins.h"
+#include "tools/skingen/Picture.h"
 
 namespace {
 
 constexpr int kWidth = 460, kHeight = 56;
 
-void Put(std::vector<char>& out, std::size_t at, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<char>(v >> (8 * i));
-}
-
 // A 32-bit bottom-up bitmap of `side` x `side` pixels in a soft gradient.
 void WriteHugePicture(const std::filesystem::path& file, int side) {
-  const std::size_t pixels = static_cast<std::size_t>(side) * side * 4;
-  std::vector<char> bmp(54 + pixels);
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  Put(bmp, 2, static_cast<std::uint32_t>(bmp.size()), 4);
-  Put(bmp, 10, 54, 4);
-  Put(bmp, 14, 40, 4);
-  Put(bmp, 18, static_cast<std::uint32_t>(side), 4);
-  Put(bmp, 22, static_cast<std::uint32_t>(side), 4);
-  Put(bmp, 26, 1, 2);
-  Put(bmp, 28, 32, 2);
-  for (std::size_t i = 0; i < pixels; i += 4) {
-    std::size_t p = i / 4;
-    bmp[54 + i] = static_cast<char>(p % side);
-    bmp[54 + i + 1] = static_cast<char>(p / side);
-    bmp[54 + i + 2] = static_cast<char>(0x80);
+  std::vector<std::uint8_t> bmp = skingen::BmpFileWithHeaders(side, side, 32);
+  for (std::size_t at = 54; at + 3 < bmp.size(); at += 4) {
+    const std::size_t p = (at - 54) / 4;
+    bmp[at] = static_cast<std::uint8_t>(p % side);
+    bmp[at + 1] = static_cast<std::uint8_t>(p / side);
+    bmp[at + 2] = 0x80;
   }
-  std::ofstream(file, std::ios::binary).write(bmp.data(), static_cast<std::streamsize>(bmp.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
 }
 
 // Three skins sharing one huge "top" picture.
@@ -123,6 +111,6 @@ int main() {
   Screen ordinaryScreen(catalogue, dir.Text(), ordinary);
   Measure("one screen of three ordinary skin cards", ordinaryScreen, dir.Text(), 200);
   Screen hugeScreen(catalogue, dir.Text(), huge);
-  Measure("one screen of three cards with 4096x4096x32 pictures", hugeScreen, dir.Text(), 5);
+  Measure("one screen of three cards with 4096x4096x32 pictures", hugeScreen, dir.Text(), 50);
   return 0;
 }

@@ -122,7 +122,6 @@ TEST(HttpGetTest, OnlyWellFormedRepliesSucceed) {
   WebService service;
   WebService elsewhere;
   elsewhere.Route("/", WebReply::Ok("1001$"));
-  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
   struct Case {
     const char* what;
     WebReply reply;
@@ -132,7 +131,7 @@ TEST(HttpGetTest, OnlyWellFormedRepliesSucceed) {
     unsigned long error;
   } cases[] = {
       {"plain 200", WebReply::Ok("42$"), true, 200, "42$", 0},
-      {"chunked 200", WebReply::Raw(chunked + "2\r\n42\r\n1\r\n$\r\n0\r\n\r\n"), true, 200, "42$", 0},
+      {"chunked 200", WebReply::Chunked("2\r\n42\r\n1\r\n$\r\n0\r\n\r\n"), true, 200, "42$", 0},
       {"body up to the close", WebReply::Raw("HTTP/1.0 200 OK\r\n\r\n42$"), true, 200, "42$", 0},
       {"garbage first line", WebReply::Raw("garbage\r\n\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
       {"no status line", WebReply::Raw("\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
@@ -140,9 +139,9 @@ TEST(HttpGetTest, OnlyWellFormedRepliesSucceed) {
        ERROR_HTTP_INVALID_SERVER_RESPONSE},
       {"status 99", WebReply::Raw("HTTP/1.0 099 Odd\r\n\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
       {"status 600", WebReply::Raw("HTTP/1.0 600 Odd\r\n\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
-      {"bad chunk size", WebReply::Raw(chunked + "ZZZZ\r\n99$\r\n0\r\n\r\n"), false, 0, "",
+      {"bad chunk size", WebReply::Chunked("ZZZZ\r\n99$\r\n0\r\n\r\n"), false, 0, "",
        ERROR_HTTP_INVALID_SERVER_RESPONSE},
-      {"chunks broken off", WebReply::Raw(chunked + "3\r\n99$\r\n"), false, 0, "", ERROR_INTERNET_CONNECTION_ABORTED},
+      {"chunks broken off", WebReply::Chunked("3\r\n99$\r\n"), false, 0, "", ERROR_INTERNET_CONNECTION_ABORTED},
       {"closed without replying", WebReply::Raw(""), false, 0, "", ERROR_INTERNET_CONNECTION_ABORTED},
       {"unparsable length", WebReply::Raw("HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n99$"),
        false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},

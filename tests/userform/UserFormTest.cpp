@@ -93,6 +93,17 @@ class UserFormTest : public ::testing::Test {
     fw::PumpMessagesUntil([&] { return !FormOpen() || !form_->ExchangeRunning(); }, 60000);
   }
   bool FormOpen() const { return form_->Hwnd() != nullptr; }
+  // Jo Smith's details sent to a service answering `reply`, with nothing
+  // shown or stored by earlier cases.
+  void SendJoSmithAnswered(const WebReply& reply) {
+    DeleteMachineSetting("Registered3");
+    messages_.clear();
+    beeps_ = 0;
+    service_.Route("/mw/mwreg.asp", reply);
+    OpenForm();
+    FillJoSmith();
+    Submit();
+  }
   void FillJoSmith() {
     Type(IDC_FIRST_NAME, "Jo");
     Type(IDC_LAST_NAME, "Smith");
@@ -261,13 +272,7 @@ TEST_F(UserFormTest, TheReplyDecidesWhatIsStoredAndShown) {
   };
   for (const auto& c : cases) {
     DeleteMachineSetting("Registered");
-    DeleteMachineSetting("Registered3");
-    messages_.clear();
-    beeps_ = 0;
-    service_.Route("/mw/mwreg.asp", c.reply);
-    OpenForm();
-    FillJoSmith();
-    Submit();
+    SendJoSmithAnswered(c.reply);
     EXPECT_EQ(MachineSetting("Registered"), c.registered) << c.what;
     EXPECT_EQ(MachineSetting("Registered3"), kJoSmithPath) << c.what;  // stored before sending
     EXPECT_EQ(beeps_, c.beeps) << c.what;
@@ -287,7 +292,6 @@ TEST_F(UserFormTest, TheReplyDecidesWhatIsStoredAndShown) {
 TEST_F(UserFormTest, OnlyAWellFormedReplyReplacesTheStoredId) {
   WebService elsewhere;
   elsewhere.Route("/", WebReply::Ok("1001$"));
-  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
   struct Case {
     const char* what;
     WebReply reply;
@@ -295,12 +299,12 @@ TEST_F(UserFormTest, OnlyAWellFormedReplyReplacesTheStoredId) {
     bool failure;            // an internet failure (beep), else a reply (message when not stored)
   } cases[] = {
       {"plain 200", WebReply::Ok("42$"), "42", false},
-      {"chunked 200", WebReply::Raw(chunked + "3\r\n42$\r\n0\r\n\r\n"), "42", false},
+      {"chunked 200", WebReply::Chunked("3\r\n42$\r\n0\r\n\r\n"), "42", false},
       {"garbage first line", WebReply::Raw("garbage\r\n\r\n99$"), "good", true},
       {"no status line", WebReply::Raw("\r\n99$"), "good", true},
       {"status not a number", WebReply::Raw("HTTP/1.0 2OO OK\r\n\r\n99$"), "good", true},
       {"status 600", WebReply::Raw("HTTP/1.0 600 Odd\r\n\r\n99$"), "good", true},
-      {"bad chunk size", WebReply::Raw(chunked + "ZZZZ\r\n99$\r\n0\r\n\r\n"), "good", true},
+      {"bad chunk size", WebReply::Chunked("ZZZZ\r\n99$\r\n0\r\n\r\n"), "good", true},
       {"closed without replying", WebReply::Raw(""), "good", true},
       {"unparsable length", WebReply::Raw("HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n99$"),
        "good", true},
@@ -311,13 +315,7 @@ TEST_F(UserFormTest, OnlyAWellFormedReplyReplacesTheStoredId) {
   };
   for (const auto& c : cases) {
     SetMachineSetting("Registered", "good");
-    DeleteMachineSetting("Registered3");
-    messages_.clear();
-    beeps_ = 0;
-    service_.Route("/mw/mwreg.asp", c.reply);
-    OpenForm();
-    FillJoSmith();
-    Submit();
+    SendJoSmithAnswered(c.reply);
     EXPECT_EQ(MachineSetting("Registered"), c.registered) << c.what;
     EXPECT_EQ(beeps_, c.failure ? 1 : 0) << c.what;
     const bool stored = c.registered != "good";

@@ -171,6 +171,10 @@ WebReply WebReply::Drip(std::string bytes, unsigned intervalMs) {
   return r;
 }
 
+WebReply WebReply::Chunked(const std::string& chunkedBody) {
+  return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody);
+}
+
 WebReply WebReply::Redirect(const std::string& location) {
   return Raw("HTTP/1.0 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
 }

@@ -40,6 +40,9 @@ struct WebReply {
   static WebReply Raw(std::string bytes);
   // `bytes` one at a time, a pause of `intervalMs` before each.
   static WebReply Drip(std::string bytes, unsigned intervalMs);
+  // A 200 whose body is chunked: `chunkedBody` is sent as it stands after
+  // the head, well-formed or not.
+  static WebReply Chunked(const std::string& chunkedBody);
   // A 302 to `location`.
   static WebReply Redirect(const std::string& location);
 };
