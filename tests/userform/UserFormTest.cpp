@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -358,6 +360,20 @@ TEST_F(UserFormTest, TheFormStaysResponsiveAndSendsOnceWhileTheExchangeRuns) {
   EXPECT_EQ(service_.Requests().size(), 1u);
   EXPECT_EQ(MachineSetting("Registered"), "42");
   EXPECT_EQ(MachineSetting("INET"), "L");  // the Escape asked nothing
+  EXPECT_FALSE(FormOpen());
+}
+
+// A server that drips its reply a byte at a time, each within the step
+// limit, is ended by the exchange's overall limit; the stored id stays.
+TEST_F(UserFormTest, ADrippingServerIsEndedByTheOverallLimit) {
+  SetMachineSetting("Registered", "good");
+  const auto start = std::chrono::steady_clock::now();
+  SendJoSmithAnswered(WebReply::Drip("HTTP/1.0 200 OK\r\nContent-Length: 200\r\n\r\n" + std::string(197, '9') + "$\r\n", 400));
+  const auto took =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  std::printf("drip, one byte every 400 ms: the form's exchange failed after %lld ms\n", static_cast<long long>(took));
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(MachineSetting("Registered"), "good");
   EXPECT_FALSE(FormOpen());
 }
 

@@ -2,6 +2,7 @@
 // give one verdict: the body decoded is the same however the bytes arrive,
 // a reply with a length never yields more body than it announced, and a
 // failed reply stays failed.
+// seeds: tests/native/fuzz/http-seeds
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
