@@ -27,7 +27,14 @@ constexpr char kAgent[] = "My Session";
 // The programs keep WinINet loaded from their start although the exchange no
 // longer goes through it: the internet probe asks its connected state, and
 // its message table holds the system's texts for the failures below.
-const HMODULE g_winInet = LoadLibraryExA("wininet.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+// Loaded by its full path in the system folder, never found by a search.
+HMODULE LoadSystemWinInet() {
+  char dir[MAX_PATH];
+  const UINT n = GetSystemDirectoryA(dir, sizeof dir);
+  if (n == 0 || n >= sizeof dir) return nullptr;
+  return LoadLibraryA((std::string(dir, n) + "\\wininet.dll").c_str());
+}
+const HMODULE g_winInet = LoadSystemWinInet();
 // How often a wait looks at the cancel flag and the deadlines.
 constexpr milliseconds kSlice(50);
 constexpr std::size_t kReceiveBuffer = 16 * 1024;
