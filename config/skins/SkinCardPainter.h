@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "config/skins/CardPictureCache.h"
 #include "logic/skins/CardLayout.h"
 #include "logic/skins/SkinCatalogue.h"
 
@@ -27,8 +28,9 @@ struct SkinCardCells {
 
 // Answers a skin list's draw request: item i shows row i of `catalogue`.
 // The card is composed off screen and copied in one step; the skin's
-// description and picture are read again at every paint.
-void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells);
+// picture comes from `pictures`, the cache kept beside that catalogue.
+void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells,
+                  CardPictureCache& pictures);
 
 // A picture on a card: the top-left `place.width` x `place.height` pixels
 // of `bitmap` (not owned), laid on at `place` with the keyed blend.

@@ -52,22 +52,28 @@ void Picture::Paste(const Picture& other, int x, int y) {
     }
 }
 
-std::vector<std::uint8_t> Picture::BmpBytes() const {
-  const std::size_t stride = (static_cast<std::size_t>(width_) * 3 + 3) & ~std::size_t{3};
-  const std::size_t pixelBytes = stride * height_;
+std::vector<std::uint8_t> BmpFileWithHeaders(int width, int height, int bitCount) {
+  const std::size_t stride = (static_cast<std::size_t>(width) * bitCount / 8 + 3) & ~std::size_t{3};
+  const std::size_t pixelBytes = stride * height;
   std::vector<std::uint8_t> out(54 + pixelBytes, 0);
   out[0] = 'B';
   out[1] = 'M';
   Put(out, 2, static_cast<std::uint32_t>(out.size()), 4);
   Put(out, 10, 54, 4);
   Put(out, 14, 40, 4);
-  Put(out, 18, static_cast<std::uint32_t>(width_), 4);
-  Put(out, 22, static_cast<std::uint32_t>(height_), 4);
+  Put(out, 18, static_cast<std::uint32_t>(width), 4);
+  Put(out, 22, static_cast<std::uint32_t>(height), 4);
   Put(out, 26, 1, 2);
-  Put(out, 28, 24, 2);
+  Put(out, 28, static_cast<std::uint32_t>(bitCount), 2);
   Put(out, 34, static_cast<std::uint32_t>(pixelBytes), 4);
   Put(out, 38, 2835, 4);  // 72 dots per inch
   Put(out, 42, 2835, 4);
+  return out;
+}
+
+std::vector<std::uint8_t> Picture::BmpBytes() const {
+  std::vector<std::uint8_t> out = BmpFileWithHeaders(width_, height_, 24);
+  const std::size_t stride = (static_cast<std::size_t>(width_) * 3 + 3) & ~std::size_t{3};
   for (int y = 0; y < height_; ++y) {
     std::uint8_t* row = &out[54 + stride * (height_ - 1 - y)];
     for (int x = 0; x < width_; ++x) {

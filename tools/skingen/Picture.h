@@ -18,6 +18,10 @@ Colour Lighten(Colour c, float t);
 Colour Darken(Colour c, float t);
 Colour Desaturate(Colour c, float t);
 
+// A bottom-up bitmap file of width x height pixels of `bitCount` bits
+// (24 or 32): its headers filled in, its pixels all zero.
+std::vector<std::uint8_t> BmpFileWithHeaders(int width, int height, int bitCount);
+
 class Picture {
  public:
   Picture(int width, int height, Colour fill = {});
