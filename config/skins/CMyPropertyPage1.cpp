@@ -1,5 +1,6 @@
 #include "config/skins/CMyPropertyPage1.h"
 
+#include "config/acquire/WebInstall.h"
 #include "config/resources/SkinsIds.h"
 #include "config/shell/AppGlobals.h"
 #include "config/skins/CAboutSkinDlg.h"
@@ -208,7 +209,7 @@ void CMyPropertyPage1::OnSimpleMode() {
 void CMyPropertyPage1::OnPreviewSkin() { PreviewSkin(GetSelectedSkinFolder(), GetSelectedStyleIndex()); }
 void CMyPropertyPage1::OnInstallFromDisk() {}
 void CMyPropertyPage1::OnDeleteSkin() {}
-void CMyPropertyPage1::OnInstallFromWeb() {}
+void CMyPropertyPage1::OnInstallFromWeb() { InstallFromWeb(Hwnd()); }
 
 void StartCatalogueBuild() {
   if (g_skinsPage) g_skinsPage->StartCatalogueBuild();
