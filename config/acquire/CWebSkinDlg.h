@@ -30,6 +30,8 @@ class CWebSkinDlg : public fw::Dialog {
 
   // Runs the dialog modally; answers one of WebSkinResult.
   int Run(HWND owner);
+  // The result so far (tests that run the dialog modeless read it).
+  int ResultCode() const { return m_result; }
 
  protected:
   bool OnInitDialog() override;
