@@ -8,8 +8,11 @@
 
 namespace {
 
-// The spec'd piece size of the transfer: each read asks for at most this.
+// Each read of the transfer asks for at most this many bytes.
 constexpr std::size_t kPieceBytes = 1024;
+// Pieces are gathered and written in blocks of this size: one system call
+// per 1 KB piece costs more than the transfer itself.
+constexpr std::size_t kWriteBlock = 256 * 1024;
 
 // A file in the install directory under a unique temporary name that is
 // removed unless Commit renames it into place.
@@ -19,6 +22,7 @@ class PartialFile {
     char name[MAX_PATH] = {};
     if (!GetTempFileNameA(folder.c_str(), "mwd", 0, name)) return;
     path_ = name;
+    block_.reserve(kWriteBlock);
     file_.Reset(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
     if (!file_) DeleteFileA(path_.c_str());
   }
@@ -32,19 +36,30 @@ class PartialFile {
   bool Open() const { return static_cast<bool>(file_); }
 
   bool Write(std::string_view bytes) {
-    DWORD written = 0;
-    return WriteFile(file_.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
+    block_.append(bytes);
+    return block_.size() < kWriteBlock || Flush();
   }
 
-  // Closes the file and gives it its final name, replacing a file of that name.
+  // Writes what is gathered, closes the file and gives it its final name,
+  // replacing a file of that name.
   bool Commit(const std::string& target) {
+    if (!Flush()) return false;
     file_.Reset();
     committed_ = MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
     return committed_;
   }
 
  private:
+  bool Flush() {
+    DWORD written = 0;
+    const bool ok = block_.empty() || (WriteFile(file_.Get(), block_.data(), static_cast<DWORD>(block_.size()),
+                                                 &written, nullptr) &&
+                                       written == block_.size());
+    block_.clear();
+    return ok;
+  }
+
+  std::string block_;
   std::string path_;
   fw::FileHandle file_;
   bool committed_ = false;
