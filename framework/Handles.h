@@ -69,6 +69,12 @@ struct ModuleTraits {
   static Handle Invalid() { return nullptr; }
   static void Close(Handle h) { FreeLibrary(h); }
 };
+// A view of a file mapping (MapViewOfFile).
+struct MappedViewTraits {
+  using Handle = const void*;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { UnmapViewOfFile(h); }
+};
 struct MemoryDcTraits {
   using Handle = HDC;
   static Handle Invalid() { return nullptr; }
@@ -92,6 +98,7 @@ using FindHandle = UniqueHandle<FindHandleTraits>;
 using RegKey = UniqueHandle<RegKeyTraits>;
 using InternetHandle = UniqueHandle<InternetHandleTraits>;
 using Module = UniqueHandle<ModuleTraits>;
+using MappedView = UniqueHandle<MappedViewTraits>;
 using MemoryDc = UniqueHandle<MemoryDcTraits>;
 using Icon = UniqueHandle<IconTraits>;
 template <class T>

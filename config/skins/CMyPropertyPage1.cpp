@@ -1,5 +1,7 @@
 #include "config/skins/CMyPropertyPage1.h"
 
+#include "config/acquire/SkinInstaller.h"
+#include "config/acquire/SkinRemoval.h"
 #include "config/acquire/WebInstall.h"
 #include "config/resources/SkinsIds.h"
 #include "config/shell/AppGlobals.h"
@@ -207,8 +209,8 @@ void CMyPropertyPage1::OnSimpleMode() {
 }
 
 void CMyPropertyPage1::OnPreviewSkin() { PreviewSkin(GetSelectedSkinFolder(), GetSelectedStyleIndex()); }
-void CMyPropertyPage1::OnInstallFromDisk() {}
-void CMyPropertyPage1::OnDeleteSkin() {}
+void CMyPropertyPage1::OnInstallFromDisk() { InstallSkinFromDisk(Hwnd()); }
+void CMyPropertyPage1::OnDeleteSkin() { DeleteSkin(Hwnd(), *m_catalogue, fw::ListCurSel(m_skinList)); }
 void CMyPropertyPage1::OnInstallFromWeb() { InstallFromWeb(Hwnd()); }
 
 void StartCatalogueBuild() {

@@ -25,7 +25,7 @@ for source in "$root"/tests/native/fuzz/*.cpp; do
   if [ ! -x "$binary" ] || [ -n "$(find "$source" "$root/logic" -newer "$binary" -name '*.[ch]*' | head -n1)" ]; then
     # shellcheck disable=SC2086
     clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-      -I"$root" "$source" $logic_sources -o "$binary"
+      -I"$root" "$source" $logic_sources -lz -o "$binary"
   fi
   work="$build/$name-corpus"
   mkdir -p "$work"

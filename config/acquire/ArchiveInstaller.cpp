@@ -1,0 +1,69 @@
+#include "config/acquire/ArchiveInstaller.h"
+
+#include <optional>
+
+#include "config/acquire/ArchiveUnpacker.h"
+#include "config/acquire/InstallTexts.h"
+#include "config/acquire/PathText.h"
+#include "config/skins/CMyPropertyPage1.h"
+#include "framework/Handles.h"
+#include "framework/Shell.h"
+#include "logic/zip/ZipNames.h"
+#include "shared/SettingsStore.h"
+
+namespace {
+
+void ReportRefusal(HWND owner, const std::string& archivePath, const std::string& reason, const std::string& member) {
+  std::string text = std::string(install_texts::kRefusedIntro) + "\n" + archivePath + "\n\n" + reason;
+  if (!member.empty()) text += std::string("\n\n") + install_texts::kRefusedMember + member;
+  fw::ShowMessage(owner, text, install_texts::kRefusedCaption, MB_OK | MB_ICONERROR);
+}
+
+// The name of the first description file at the top of `folder`, as the
+// directory search returns it.
+std::optional<std::wstring> FirstDescription(const std::wstring& folder) {
+  WIN32_FIND_DATAW found{};
+  fw::FindHandle find(FindFirstFileW((folder + L"\\*.uis").c_str(), &found));
+  if (!find) return std::nullopt;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return std::wstring(found.cFileName);
+  } while (FindNextFileW(find.Get(), &found));
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool InstallArchive(const std::string& archivePath, const std::string& baseName, bool web, HWND owner) {
+  // An empty base name would make the install directory itself the skin's
+  // folder; a name the file system would change could meet another skin.
+  if (baseName.empty()) {
+    ReportRefusal(owner, archivePath, install_texts::kRefusedNoName, {});
+    return false;
+  }
+  const std::wstring folderName = WideFromAnsi(baseName);
+  if (logic::CheckPathComponent(CodePageFromWide(folderName, CP_UTF8)) != logic::ZipNameProblem::None) {
+    ReportRefusal(owner, archivePath, install_texts::kRefusedBadName, {});
+    return false;
+  }
+  const std::wstring installDir = WideFromAnsi(GetInstallDir());
+  const UnpackResult unpacked = UnpackArchive(WideFromAnsi(archivePath), installDir, folderName);
+  if (!unpacked.ok()) {
+    ReportRefusal(owner, archivePath, DescribeUnpackFailure(unpacked), AnsiFromWide(WideFromUtf8(unpacked.report.member)));
+    return false;
+  }
+
+  const std::wstring folder = installDir + L"\\" + folderName;
+  const std::optional<std::wstring> description = FirstDescription(folder);
+  if (!description) {
+    fw::ShowMessage(owner, install_texts::kMissingSkinData, install_texts::kMissingSkinDataCaption,
+                    MB_OK | MB_ICONINFORMATION);
+    if (!web) StartCatalogueBuild();
+    return false;
+  }
+  // The folder takes the description's name; a rename that fails (the name
+  // is taken, the folder is in use) leaves it under the archive's name.
+  const std::wstring target = installDir + L"\\" + description->substr(0, description->size() - 4);
+  if (target != folder) MoveFileW(folder.c_str(), target.c_str());
+  StartCatalogueBuild();
+  return true;
+}
