@@ -1,5 +1,6 @@
 #include "config/acquire/WebInstall.h"
 
+#include "config/acquire/ArchiveInstaller.h"
 #include "config/acquire/CDownloadDlg.h"
 #include "config/acquire/CWebSkinDlg.h"
 #include "config/shell/AppGlobals.h"
@@ -7,6 +8,19 @@
 #include "shared/SettingsStore.h"
 
 const char kSkinWebSite[] = "http://www.mantlework.example/skins/";
+
+namespace {
+
+// The archive stays in the install directory after the installation. Its
+// name passed the download's check, so it ends in ".mwa" or ".zip" after a
+// base name of at least one character.
+void InstallDownloadedArchive(HWND owner) {
+  const std::string& name = g_downloadedArchive;
+  if (name.size() <= 4) return;
+  InstallArchive(GetInstallDir() + "\\" + name, name.substr(0, name.size() - 4), true, owner);
+}
+
+}  // namespace
 
 void InstallFromWeb(HWND owner) {
   FocusMainWindow();
@@ -17,8 +31,7 @@ void InstallFromWeb(HWND owner) {
       break;
     case kWebWeekDownloaded:
     case kWebPopularDownloaded:
-      // Installed once the archive installer is in (the downloaded archive
-      // is install directory + "\" + g_downloadedArchive).
+      InstallDownloadedArchive(owner);
       break;
     default:
       break;

@@ -3,6 +3,9 @@
 // and the Skins page's command acting on them.
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "config/acquire/AcquireTexts.h"
 #include "config/acquire/CDownloadDlg.h"
 #include "config/acquire/CWebSkinDlg.h"
@@ -11,6 +14,7 @@
 #include "framework/Ddx.h"
 #include "framework/UiThread.h"
 #include "tests/acquire/AcquireFixture.h"
+#include "tools/skingen/SkinArchive.h"
 
 namespace acquire_test {
 namespace {
@@ -159,6 +163,37 @@ TEST_F(WebSkinDialogTest, TheArchiveButtonAndNoInternetOpenTheSkinWebSite) {
   InstallFromWeb(host_.Hwnd());
   EXPECT_EQ(opened_, std::vector<std::string>{kSkinWebSite});
   EXPECT_EQ(service_.Requests().size(), asked) << "nothing is asked without the internet";
+}
+
+// The whole command: the featured skin downloads, installs into its own
+// folder, and its archive stays in the install directory.
+TEST_F(WebSkinDialogTest, TheCommandInstallsTheDownloadedSkin) {
+  const skingen::SkinDesign glacier = skingen::WebSkinDesigns().front();
+  const std::filesystem::path archive = install_.Dir().parent_path() / (install_.Dir().filename().string() + ".mwa");
+  ASSERT_TRUE(skingen::WriteSkinArchive(archive, glacier));
+  std::string bytes;
+  {
+    std::ifstream in(archive, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove(archive);
+  RouteSkinService("week", {WebReply::Ok(Featured("/skins/week/Glacier.mwa", "Glacier"))});
+  RouteSkinService("popular", {WebReply::Status(503)});
+  service_.Route("/skins/week/Glacier.mwa", WebReply::Ok(bytes));
+
+  bool clicked = false;
+  skins_test::WhenWindowAppears("Install skin from the web", [&](HWND dialog) {
+    HWND button = GetDlgItem(dialog, IDC_WEB_DOWNLOAD_WEEK);
+    clicked = skins_test::PumpUntil([&] { return IsWindowEnabled(button) != FALSE; }, 10000);
+    SendMessageA(button, BM_CLICK, 0, 0);
+  });
+  InstallFromWeb(host_.Hwnd());
+  ASSERT_TRUE(clicked) << "the download button was never enabled";
+  EXPECT_TRUE(shown_.empty()) << shown_.front().text;
+  EXPECT_TRUE(std::filesystem::is_regular_file(install_.Dir() / "Glacier" / "Glacier.uis"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(install_.Dir() / "Glacier" / "top.bmp"));
+  EXPECT_EQ(InstallFiles(), std::vector<std::string>{"Glacier.mwa"});
+  EXPECT_TRUE(ReadInstallFile("Glacier.mwa") == bytes);
 }
 
 }  // namespace
