@@ -37,6 +37,7 @@ demo_world_prepare() {
   local script="$PWD/tests/standins/webservice/demo-world.script"
   if [ -f "$service" ]; then
     rm -f "$demo/webservice.port"
+    service=$(cd "$(dirname "$service")" && pwd)/$(basename "$service")
     (cd "$demo" && mw_wine "$service" "$(win_path "$script")" \
       --port-file "$(win_path "$demo/webservice.port")" --log "$(win_path "$demo/webservice.log")" \
       >/dev/null 2>&1 </dev/null) &
