@@ -57,7 +57,8 @@ struct ScriptRoute {
 // Reads a script, one route per line:
 //   <prefix> <status | drop | stall> [delay=<ms>] [cut=<bytes>]
 //            [pieces=<bytes>/<ms>] [type=<content type>] [file=<path>] [body=<text>]
-// "body=" takes the rest of the line, with \n, \r, \t, \\ and \xHH escapes.
+// "body=" takes the rest of the line, with \n, \r, \t, \\ and \xHH escapes;
+// the mwwebservice program puts its own "127.0.0.1:<port>" for "{server}".
 // Blank lines and lines starting with '#' are skipped. A bad line makes the
 // whole script invalid; `error` then names the line.
 std::optional<std::vector<ScriptRoute>> ParseScript(std::string_view text, std::string* error);
