@@ -1,3 +1,6 @@
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
 #include "shared/HttpGet.h"
 
 #include <windows.h>
@@ -6,36 +9,51 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <initializer_list>
+#include <cstring>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "framework/Handles.h"
+#include "logic/web/HttpReply.h"
+#include "logic/web/RequestTarget.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 constexpr char kAgent[] = "My Session";
-// After the caller gives up, how long it lets a worker that is already
-// coming back close its handles before returning anyway. Under Wine, closing
-// the session does not free a call blocked in a receive (the handle is only
-// released when that call returns), so the worker then ends by the receive
-// time-out set on its request; it only touches the shared exchange state.
-constexpr auto kWorkerGrace = std::chrono::milliseconds(200);
 
-// What the caller and the worker share. The worker holds it alive, so a
-// worker that outlives the caller writes only here.
-struct Exchange {
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool finished = false;
-  bool abandoned = false;   // the caller gave up: the worker starts no further call
-  bool cancelled = false;
-  HINTERNET session = nullptr;  // closed by whichever side ends the exchange
-  Clock::time_point lastProgress = Clock::now();
-  HttpGetResult result;
+// The programs keep WinINet loaded from their start although the exchange no
+// longer goes through it: the internet probe asks its connected state, and
+// its message table holds the system's texts for the failures below.
+const HMODULE g_winInet = LoadLibraryExA("wininet.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+// How often a wait looks at the cancel flag and the deadlines.
+constexpr milliseconds kSlice(50);
+constexpr std::size_t kReceiveBuffer = 16 * 1024;
+
+struct SocketTraits {
+  using Handle = SOCKET;
+  static Handle Invalid() { return INVALID_SOCKET; }
+  static void Close(Handle s) { closesocket(s); }
+};
+using Socket = fw::UniqueHandle<SocketTraits>;
+
+class WinsockScope {
+ public:
+  WinsockScope() {
+    WSADATA data;
+    ok_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  }
+  ~WinsockScope() {
+    if (ok_) WSACleanup();
+  }
+  WinsockScope(const WinsockScope&) = delete;
+  WinsockScope& operator=(const WinsockScope&) = delete;
+  explicit operator bool() const { return ok_; }
+
+ private:
+  bool ok_ = false;
 };
 
 HttpGetResult Failure(unsigned long code) {
@@ -45,189 +63,229 @@ HttpGetResult Failure(unsigned long code) {
   return r;
 }
 
-// The worker side of one exchange.
-class Transfer {
- public:
-  Transfer(std::shared_ptr<Exchange> ex, HttpGetRequest request)
-      : ex_(std::move(ex)), request_(std::move(request)) {}
+// A reply that ended early, or never began, broke off; anything else is a
+// reply that could not be understood.
+unsigned long ReplyFailure(logic::HttpReplyProblem problem) {
+  return problem == logic::HttpReplyProblem::Incomplete || problem == logic::HttpReplyProblem::NoReply
+             ? ERROR_INTERNET_CONNECTION_ABORTED
+             : ERROR_HTTP_INVALID_SERVER_RESPONSE;
+}
 
-  void Run() {
-    HttpGetResult result = Perform();
-    std::lock_guard<std::mutex> lock(ex_->mutex);
-    if (!ex_->abandoned) {
-      // Children first; the session last.
-      httpRequest_.Reset();
-      connection_.Reset();
-      if (ex_->session) InternetCloseHandle(ex_->session);
-      ex_->session = nullptr;
-      ex_->result = std::move(result);
-    } else {
-      // The caller closed the session, and with it these handles.
-      httpRequest_.Release();
-      connection_.Release();
-    }
-    ex_->finished = true;
-    ex_->changed.notify_all();
+// The clock of one exchange: the step limit restarts with every byte, the
+// overall deadline does not.
+class Deadlines {
+ public:
+  explicit Deadlines(const HttpGetRequest& request)
+      : request_(request), stepLimit_(request.waitLimitMs), overall_(Clock::now() + milliseconds(request.overallLimitMs)) {}
+
+  void Progress() { lastProgress_ = Clock::now(); }
+  // A long download may take as long as the slowest acceptable rate needs.
+  void AllowFor(std::uint64_t announcedBytes) {
+    if (request_.minimumBytesPerSecond == 0) return;
+    overall_ += milliseconds(announcedBytes * 1000 / request_.minimumBytesPerSecond);
+  }
+  // 0 while the exchange may go on, else the error that ends it.
+  unsigned long Check() const {
+    if (request_.cancel && request_.cancel->Cancelled()) return ERROR_INTERNET_OPERATION_CANCELLED;
+    const auto now = Clock::now();
+    if (now >= overall_ || now - lastProgress_ >= stepLimit_) return ERROR_INTERNET_TIMEOUT;
+    return 0;
+  }
+  // How long the next wait may be: one slice at most.
+  timeval NextWait() const {
+    const auto left = std::min(overall_ - Clock::now(), (lastProgress_ + stepLimit_) - Clock::now());
+    const auto ms = std::clamp<long long>(std::chrono::duration_cast<milliseconds>(left).count(), 1, kSlice.count());
+    return timeval{0, static_cast<long>(ms * 1000)};
   }
 
  private:
-  // Notes progress after a step; false when the caller has given up, so no
-  // further WinINet call starts.
-  bool Step() {
-    std::lock_guard<std::mutex> lock(ex_->mutex);
-    ex_->lastProgress = Clock::now();
-    return !ex_->abandoned;
-  }
-
-  // WinINet's own time-outs end a worker whose caller has given up. Wine
-  // honours the receive time-out only when it is set on the request handle,
-  // not when the request inherits it from the session.
-  void SetTimeouts(HINTERNET handle) {
-    DWORD limit = request_.waitLimitMs;
-    for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
-                         INTERNET_OPTION_RECEIVE_TIMEOUT})
-      InternetSetOptionA(handle, option, &limit, sizeof limit);
-  }
-
-  HttpGetResult Abandoned() { return Failure(ERROR_INTERNET_OPERATION_CANCELLED); }
-
-  HttpGetResult Perform() {
-    HINTERNET session = InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
-    if (!session) return Failure(GetLastError());
-    {
-      std::lock_guard<std::mutex> lock(ex_->mutex);
-      if (ex_->abandoned) {
-        InternetCloseHandle(session);
-        return Abandoned();
-      }
-      ex_->session = session;
-    }
-    SetTimeouts(session);
-
-    DWORD reuse = request_.reuseConnection ? INTERNET_FLAG_EXISTING_CONNECT : 0;
-    connection_.Reset(InternetConnectA(session, request_.server.host.c_str(),
-                                       static_cast<INTERNET_PORT>(request_.server.port), nullptr, nullptr,
-                                       INTERNET_SERVICE_HTTP, reuse, 0));
-    if (!connection_) return Failure(GetLastError());
-    if (!Step()) return Abandoned();
-
-    // RELOAD and NO_CACHE_WRITE keep WinINet's cache out of it: every
-    // request reaches the server and every answer is the server's. Neither
-    // adds a request header.
-    httpRequest_.Reset(HttpOpenRequestA(connection_.Get(), "GET", request_.path.c_str(), "HTTP/1.0",
-                                           nullptr, nullptr,
-                                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | reuse, 0));
-    if (!httpRequest_) return Failure(GetLastError());
-    SetTimeouts(httpRequest_.Get());
-    if (!Step()) return Abandoned();
-
-    BOOL sent = HttpSendRequestA(httpRequest_.Get(), nullptr, 0, nullptr, 0);
-    DWORD sendError = GetLastError();
-    if (!Step()) return Abandoned();
-    if (!sent) return Failure(sendError);
-
-    HttpGetResult result;
-    DWORD status = 0, size = sizeof status;
-    if (!HttpQueryInfoA(httpRequest_.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                        nullptr))
-      return Failure(GetLastError());
-    result.status = static_cast<int>(status);
-    if (status == HTTP_STATUS_OK) {
-      unsigned long error = ReadBody(result.body);
-      if (error) return Failure(error);
-    }
-    result.ok = true;
-    return result;
-  }
-
-  // Reads the body into `body` (or hands it to onPiece); 0 or the failure.
-  unsigned long ReadBody(std::string& body) {
-    DWORD announced = 0, size = sizeof announced;
-    bool hasLength = HttpQueryInfoA(httpRequest_.Get(), HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER,
-                                    &announced, &size, nullptr) != FALSE;
-    const bool streaming = static_cast<bool>(request_.onPiece);
-    std::vector<char> buffer(request_.pieceSize ? request_.pieceSize : 1);
-    unsigned long long total = 0;
-    for (;;) {
-      std::size_t want = buffer.size();
-      if (!streaming) {
-        if (body.size() >= request_.bodyLimit) return 0;  // the caller asked for no more
-        want = std::min(want, request_.bodyLimit - body.size());
-      }
-      // A read waits until its whole buffer is filled; asking first what has
-      // arrived keeps each wait to the next bytes, so a slow but steady
-      // transfer makes progress and only a silent one meets the limit.
-      DWORD available = 0;
-      BOOL queried = InternetQueryDataAvailable(httpRequest_.Get(), &available, 0, 0);
-      DWORD queryError = GetLastError();
-      if (!Step()) return ERROR_INTERNET_OPERATION_CANCELLED;
-      if (!queried) return queryError;
-      if (available == 0) break;  // the end of the body
-      DWORD got = 0;
-      BOOL read = InternetReadFile(httpRequest_.Get(), buffer.data(),
-                                   static_cast<DWORD>(std::min<std::size_t>(want, available)), &got);
-      DWORD readError = GetLastError();
-      if (!Step()) return ERROR_INTERNET_OPERATION_CANCELLED;
-      if (!read) return readError;
-      if (got == 0) break;
-      total += got;
-      if (streaming) {
-        // Under the lock: once the caller has given up, no piece is handed
-        // over, so nothing is written for a transfer that has ended.
-        std::lock_guard<std::mutex> lock(ex_->mutex);
-        if (ex_->abandoned) return ERROR_INTERNET_OPERATION_CANCELLED;
-        if (!request_.onPiece(std::string_view(buffer.data(), got))) return ERROR_INTERNET_OPERATION_CANCELLED;
-      } else {
-        body.append(buffer.data(), got);
-      }
-    }
-    if (hasLength && total < announced) return ERROR_INTERNET_CONNECTION_ABORTED;  // broke off
-    return 0;
-  }
-
-  std::shared_ptr<Exchange> ex_;
-  HttpGetRequest request_;
-  fw::InternetHandle connection_;
-  fw::InternetHandle httpRequest_;
+  const HttpGetRequest& request_;
+  milliseconds stepLimit_;
+  Clock::time_point overall_;
+  Clock::time_point lastProgress_ = Clock::now();
 };
 
-// Gives up on the exchange: no further WinINet call starts, and closing the
-// session makes the call that is blocked return.
-void Abandon(Exchange& ex, std::unique_lock<std::mutex>& lock, unsigned long code) {
-  ex.abandoned = true;
-  ex.result = Failure(code);
-  HINTERNET session = std::exchange(ex.session, nullptr);
-  lock.unlock();
-  if (session) InternetCloseHandle(session);
-  lock.lock();
+enum class Ready { Read, Write };
+
+// Waits until `s` is ready; 0, or the error that ends the exchange. A
+// connection attempt that fails shows in the exception set.
+unsigned long WaitFor(SOCKET s, Ready what, const Deadlines& deadlines) {
+  for (;;) {
+    if (unsigned long error = deadlines.Check()) return error;
+    fd_set ready, failed;
+    FD_ZERO(&ready);
+    FD_ZERO(&failed);
+    FD_SET(s, &ready);
+    FD_SET(s, &failed);
+    timeval wait = deadlines.NextWait();
+    int n = select(0, what == Ready::Read ? &ready : nullptr, what == Ready::Write ? &ready : nullptr, &failed, &wait);
+    if (n == SOCKET_ERROR) {
+      const int error = WSAGetLastError();
+      if (error == WSAEINTR || error == WSAEINPROGRESS) continue;  // a wait cut short: wait again
+      return ERROR_INTERNET_CONNECTION_RESET;
+    }
+    if (FD_ISSET(s, &failed)) return what == Ready::Write ? ERROR_INTERNET_CANNOT_CONNECT : ERROR_INTERNET_CONNECTION_RESET;
+    if (FD_ISSET(s, &ready)) return 0;
+  }
+}
+
+// The host's address. The name service may take its time: the lookup runs on
+// a thread of its own, so the exchange's limits bound the wait for it too.
+struct Lookup {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool found = false;
+  sockaddr_storage address{};
+  int length = 0;
+};
+
+unsigned long Resolve(const logic::ServerAddress& server, const Deadlines& deadlines, sockaddr_storage* address,
+                      int* length) {
+  auto lookup = std::make_shared<Lookup>();
+  std::thread([lookup, host = server.host, port = std::to_string(server.port)] {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* found = nullptr;
+    const bool ok = getaddrinfo(host.c_str(), port.c_str(), &hints, &found) == 0 && found &&
+                    found->ai_addrlen <= sizeof(sockaddr_storage);
+    std::lock_guard<std::mutex> lock(lookup->mutex);
+    if (ok) {
+      std::memcpy(&lookup->address, found->ai_addr, found->ai_addrlen);
+      lookup->length = static_cast<int>(found->ai_addrlen);
+    }
+    if (found) freeaddrinfo(found);
+    lookup->found = ok;
+    lookup->finished = true;
+    lookup->done.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> lock(lookup->mutex);
+  while (!lookup->done.wait_for(lock, kSlice, [&] { return lookup->finished; }))
+    if (unsigned long error = deadlines.Check()) return error;
+  if (!lookup->found) return ERROR_INTERNET_NAME_NOT_RESOLVED;
+  *address = lookup->address;
+  *length = lookup->length;
+  return 0;
+}
+
+unsigned long Connect(const HttpGetRequest& request, const Deadlines& deadlines, Socket* out) {
+  sockaddr_storage address{};
+  int length = 0;
+  if (unsigned long error = Resolve(request.server, deadlines, &address, &length)) return error;
+  Socket s(socket(address.ss_family, SOCK_STREAM, IPPROTO_TCP));
+  if (!s) return ERROR_INTERNET_CANNOT_CONNECT;
+  u_long nonBlocking = 1;
+  ioctlsocket(s.Get(), FIONBIO, &nonBlocking);
+  if (connect(s.Get(), reinterpret_cast<const sockaddr*>(&address), length) == SOCKET_ERROR &&
+      WSAGetLastError() != WSAEWOULDBLOCK)
+    return ERROR_INTERNET_CANNOT_CONNECT;
+  if (unsigned long error = WaitFor(s.Get(), Ready::Write, deadlines)) return error;
+  int soError = 0, size = sizeof soError;
+  if (getsockopt(s.Get(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&soError), &size) != 0 || soError != 0)
+    return ERROR_INTERNET_CANNOT_CONNECT;
+  *out = std::move(s);
+  return 0;
+}
+
+std::string RequestHead(const HttpGetRequest& request) {
+  std::string host = request.server.host;
+  if (request.server.port != 80) host += ":" + std::to_string(request.server.port);
+  return "GET " + logic::EncodeRequestTarget(request.path) + " HTTP/1.0\r\nUser-Agent: " + kAgent +
+         "\r\nHost: " + host + "\r\n\r\n";
+}
+
+unsigned long SendAll(SOCKET s, std::string_view data, Deadlines& deadlines) {
+  while (!data.empty()) {
+    if (unsigned long error = WaitFor(s, Ready::Write, deadlines)) return error;
+    int n = send(s, data.data(), static_cast<int>(data.size()), 0);
+    if (n == SOCKET_ERROR) {
+      if (WSAGetLastError() == WSAEWOULDBLOCK) continue;
+      return ERROR_INTERNET_CONNECTION_RESET;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+    deadlines.Progress();
+  }
+  return 0;
+}
+
+// Hands decoded body bytes on: to onPiece in pieces of at most pieceSize, or
+// into the result's body up to bodyLimit.
+class BodySink {
+ public:
+  BodySink(const HttpGetRequest& request, std::string* body) : request_(request), body_(body) {}
+
+  // False when the receiver wants no more (a failure when streaming).
+  bool Take(std::string& decoded) {
+    if (!request_.onPiece) {
+      body_->append(decoded, 0, std::min(decoded.size(), request_.bodyLimit - std::min(body_->size(), request_.bodyLimit)));
+      decoded.clear();
+      return true;
+    }
+    const std::size_t piece = std::max<std::size_t>(request_.pieceSize, 1);
+    for (std::size_t at = 0; at < decoded.size(); at += piece)
+      if (!request_.onPiece(std::string_view(decoded).substr(at, piece))) return false;
+    decoded.clear();
+    return true;
+  }
+  // Bounded bodies stop once they hold what the caller asked for.
+  bool Full() const { return !request_.onPiece && body_->size() >= request_.bodyLimit; }
+
+ private:
+  const HttpGetRequest& request_;
+  std::string* body_;
+};
+
+HttpGetResult Exchange(const HttpGetRequest& request) {
+  Deadlines deadlines(request);
+  Socket s;
+  if (unsigned long error = Connect(request, deadlines, &s)) return Failure(error);
+  deadlines.Progress();
+  if (unsigned long error = SendAll(s.Get(), RequestHead(request), deadlines)) return Failure(error);
+
+  HttpGetResult result;
+  BodySink sink(request, &result.body);
+  logic::HttpReplyReader reader;
+  std::string decoded;
+  std::string buffer(kReceiveBuffer, '\0');
+  bool headSeen = false;
+  for (;;) {
+    if (unsigned long error = WaitFor(s.Get(), Ready::Read, deadlines)) return Failure(error);
+    int n = recv(s.Get(), buffer.data(), static_cast<int>(buffer.size()), 0);
+    if (n == SOCKET_ERROR) {
+      if (WSAGetLastError() == WSAEWOULDBLOCK) continue;
+      return Failure(ERROR_INTERNET_CONNECTION_ABORTED);  // the server went away mid-reply
+    }
+    deadlines.Progress();
+    if (n == 0)
+      reader.Close();
+    else
+      reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), &decoded);
+    if (reader.state() == logic::HttpReplyReader::State::Failed) return Failure(ReplyFailure(reader.problem()));
+    if (reader.HeadDone() && !headSeen) {
+      headSeen = true;
+      result.status = reader.status();
+      // Only a 200 reply's body is read.
+      if (result.status != 200) {
+        result.ok = true;
+        return result;
+      }
+      if (auto length = reader.contentLength()) deadlines.AllowFor(*length);
+    }
+    if (!sink.Take(decoded)) return Failure(ERROR_INTERNET_OPERATION_CANCELLED);
+    if (sink.Full() || reader.state() == logic::HttpReplyReader::State::Done) {
+      result.ok = true;
+      return result;
+    }
+  }
 }
 
 }  // namespace
 
-// Connects an HttpCancel to the exchange it may end, for the exchange's life.
-class HttpCancelScope {
- public:
-  HttpCancelScope(const std::shared_ptr<HttpCancel>& cancel, std::function<void()> onCancel) : cancel_(cancel) {
-    if (!cancel_) return;
-    std::lock_guard<std::mutex> lock(cancel_->mutex_);
-    cancel_->onCancel_ = std::move(onCancel);
-  }
-  ~HttpCancelScope() {
-    if (!cancel_) return;
-    std::lock_guard<std::mutex> lock(cancel_->mutex_);
-    cancel_->onCancel_ = nullptr;
-  }
-  HttpCancelScope(const HttpCancelScope&) = delete;
-  HttpCancelScope& operator=(const HttpCancelScope&) = delete;
-
- private:
-  std::shared_ptr<HttpCancel> cancel_;
-};
-
 void HttpCancel::Cancel() {
   std::lock_guard<std::mutex> lock(mutex_);
   cancelled_ = true;
-  if (onCancel_) onCancel_();
 }
 
 bool HttpCancel::Cancelled() const {
@@ -236,34 +294,16 @@ bool HttpCancel::Cancelled() const {
 }
 
 HttpGetResult HttpGet(const HttpGetRequest& request) {
-  auto ex = std::make_shared<Exchange>();
   if (request.cancel && request.cancel->Cancelled()) return Failure(ERROR_INTERNET_OPERATION_CANCELLED);
-  HttpCancelScope scope(request.cancel, [ex] {
-    std::lock_guard<std::mutex> lock(ex->mutex);
-    ex->cancelled = true;
-    ex->changed.notify_all();
-  });
-  std::thread([worker = std::make_shared<Transfer>(ex, request)] { worker->Run(); }).detach();
-
-  const auto limit = std::chrono::milliseconds(request.waitLimitMs);
-  std::unique_lock<std::mutex> lock(ex->mutex);
-  while (!ex->finished && !ex->abandoned) {
-    if (ex->cancelled) {
-      Abandon(*ex, lock, ERROR_INTERNET_OPERATION_CANCELLED);
-    } else if (Clock::now() - ex->lastProgress >= limit) {
-      Abandon(*ex, lock, ERROR_INTERNET_TIMEOUT);
-    } else {
-      ex->changed.wait_until(lock, ex->lastProgress + limit);
-    }
-  }
-  if (ex->abandoned) ex->changed.wait_for(lock, kWorkerGrace, [&] { return ex->finished; });
-  return ex->result;
+  WinsockScope winsock;
+  if (!winsock) return Failure(ERROR_INTERNET_CANNOT_CONNECT);
+  return Exchange(request);
 }
 
 std::string InternetErrorText(unsigned long code) {
   char text[512] = {};
   DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                           GetModuleHandleA("wininet.dll"), code, 0, text, sizeof text, nullptr);
+                           g_winInet, code, 0, text, sizeof text, nullptr);
   std::string s(text, n);
   while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.pop_back();
   if (!s.empty()) return s;
@@ -271,6 +311,11 @@ std::string InternetErrorText(unsigned long code) {
   switch (code) {
     case ERROR_INTERNET_CONNECTION_RESET: return "The connection with the server has been reset.";
     case ERROR_HTTP_INVALID_SERVER_RESPONSE: return "The server response could not be parsed.";
+    case ERROR_INTERNET_CONNECTION_ABORTED: return "The connection with the server was ended before the reply was complete.";
+    case ERROR_INTERNET_CANNOT_CONNECT: return "The attempt to connect to the server failed.";
+    case ERROR_INTERNET_NAME_NOT_RESOLVED: return "The server name could not be resolved.";
+    case ERROR_INTERNET_TIMEOUT: return "The operation timed out.";
+    case ERROR_INTERNET_OPERATION_CANCELLED: return "The operation was canceled.";
     default: return "Internet error " + std::to_string(code) + ".";
   }
 }

@@ -1,15 +1,20 @@
-// One HTTP GET over WinINet, the way both programs talk to the vendor's web
-// server: agent "My Session", the system's preconfigured access (its proxy
-// settings), HTTP/1.0, no extra headers, no body; the status, then for
-// status 200 the body.
+// One HTTP GET, the way both programs talk to the vendor's web server:
+// agent "My Session", HTTP/1.0, no extra headers, no body; the status, then
+// for status 200 the body.
 //
-// Every wait is bounded by our own watchdog. WinINet's receive time-out does
-// not fire under Wine against a server that accepts and then says nothing,
-// so the exchange runs on a worker thread while the caller waits; when no
-// step has progressed for `waitLimitMs` (or the exchange is cancelled) the
-// caller closes the session handle, which makes the blocked WinINet call
-// return, and the exchange ends as a failure. A caller therefore never waits
-// much longer than the limit, whatever the server does.
+// The exchange speaks HTTP itself over a socket and reads the reply with
+// logic/web/HttpReply, because the replies are outside input: only a reply
+// with a valid "HTTP/1.x NNN" status line counts, a malformed length or
+// chunk is a failure, nothing past the announced length is read, and
+// redirects are never followed (a 3xx is just a status that is not 200).
+// The path is sent exactly as given, except that bytes a request line
+// cannot carry are percent-encoded (logic/web/RequestTarget.h).
+//
+// Every wait is bounded twice: no step may wait longer than `waitLimitMs`
+// for the next bytes, and the whole exchange ends by `overallLimitMs`
+// (which, for a long download, grows with the announced size at
+// `minimumBytesPerSecond`). A server that drips a byte now and then cannot
+// hold the caller beyond the overall limit.
 #pragma once
 
 #include <cstddef>
@@ -29,16 +34,14 @@ class HttpCancel {
   bool Cancelled() const;
 
  private:
-  friend class HttpCancelScope;
   mutable std::mutex mutex_;
   bool cancelled_ = false;
-  std::function<void()> onCancel_;
 };
 
 struct HttpGetRequest {
   logic::ServerAddress server;
-  std::string path;                 // sent as given: the caller encodes it
-  bool reuseConnection = false;     // INTERNET_FLAG_EXISTING_CONNECT
+  std::string path;                 // sent as given but for bytes a request line cannot carry
+  bool reuseConnection = false;     // kept for callers; every exchange has its own connection
   std::size_t pieceSize = 1024;     // bytes asked for by one read
   std::size_t bodyLimit = 255;      // reading stops once the body holds this many bytes
   // When set, the whole body goes here piece by piece instead of into
@@ -46,11 +49,15 @@ struct HttpGetRequest {
   // returned; answering false stops the transfer as a failure.
   std::function<bool(std::string_view piece)> onPiece;
   unsigned waitLimitMs = 20000;     // longest wait for any one step
+  unsigned overallLimitMs = 30000;  // the whole exchange, from connecting to the last byte
+  // When set, a 200 reply that announces its length may take longer than
+  // overallLimitMs: as long as this rate needs for the announced bytes on top.
+  unsigned minimumBytesPerSecond = 0;
   std::shared_ptr<HttpCancel> cancel;
 };
 
 struct HttpGetResult {
-  bool ok = false;          // a status came back, and for 200 the body, without a failure
+  bool ok = false;          // a valid status came back, and for 200 the body, without a failure
   int status = 0;
   std::string body;         // status 200 only
   unsigned long error = 0;  // on failure: the system's error code
@@ -58,7 +65,9 @@ struct HttpGetResult {
 };
 
 // A body that ends before its announced Content-Length is a failure (the
-// transfer broke off), never a short success.
+// transfer broke off), never a short success. Failures carry WinINet's
+// error codes (ERROR_INTERNET_TIMEOUT, ERROR_INTERNET_OPERATION_CANCELLED,
+// ERROR_HTTP_INVALID_SERVER_RESPONSE, ...) and the system's texts for them.
 HttpGetResult HttpGet(const HttpGetRequest& request);
 
 // The system's text for a WinINet or Windows error code.

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "framework/UiThread.h"
 #include "shared/ProgramVariant.h"
 #include "userform/AppMessage.h"
 #include "userform/CUserInfoDlg.h"
@@ -16,6 +17,7 @@ int CUserApp::Run() {
 bool CUserApp::InitInstance() {
   // Every setting this program reads or writes is machine-wide.
   SelectProgram(Program::UserForm);
+  fw::InitUiThread();  // the form's exchange reports back through it
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
@@ -38,5 +40,7 @@ void CUserApp::ResendStoredRequest(const std::string& path) {
     userform::FailureBeep();
     return;
   }
+  // A reply that is not 200, or whose id is not a plain token, changes
+  // nothing and says nothing, like any answer the service gives.
   if (result.status == 200) userform::StoreUserIdFromReply(result.body);
 }

@@ -1,7 +1,11 @@
 #include "userform/CUserInfoDlg.h"
 
+#include <system_error>
+#include <thread>
+
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
+#include "framework/UiThread.h"
 #include "logic/userform/SystemText.h"
 #include "logic/userform/UserDetailsRequest.h"
 #include "shared/InternetProbe.h"
@@ -30,17 +34,6 @@ constexpr int kMale = 1;
 // The service's reply is acted on a second after its status arrives.
 constexpr DWORD kReplyPauseMs = 1000;
 
-class WaitCursor {
- public:
-  WaitCursor() : old_(SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)))) {}
-  ~WaitCursor() { SetCursor(old_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR old_;
-};
-
 fw::Icon LoadProgramIcon(int size) {
   return fw::Icon(static_cast<HICON>(
       LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, size, size, 0)));
@@ -68,6 +61,7 @@ CUserInfoDlg::CUserInfoDlg() : fw::Dialog(IDD_USERINFO) {
   OnMessage(WM_SYSCOMMAND, &CUserInfoDlg::OnSysCommand);
   OnMessage(WM_PAINT, &CUserInfoDlg::OnPaint);
   OnMessage(WM_QUERYDRAGICON, &CUserInfoDlg::OnQueryDragIcon);
+  OnMessage(WM_SETCURSOR, &CUserInfoDlg::OnSetCursor);
 }
 
 bool CUserInfoDlg::OnInitDialog() {
@@ -128,6 +122,7 @@ bool CUserInfoDlg::RequiredFieldsPresent() const {
 void CUserInfoDlg::ShowFormMessage(const std::string& text) { userform::ShowAppMessage(Hwnd(), text); }
 
 void CUserInfoDlg::OnSendInformation() {
+  if (m_exchangeRunning) return;
   TakeFields();
   if (m_zip.empty()) m_zip = "1";
   if (!RequiredFieldsPresent()) {
@@ -163,13 +158,33 @@ void CUserInfoDlg::OnSendInformation() {
   Submit(path);
 }
 
+// The exchange runs on a worker so the form keeps painting and moving; its
+// buttons are off meanwhile and every handler refuses to start anything,
+// so the details cannot go out twice. The result comes back as a posted
+// task, dropped if the form is gone by then.
 void CUserInfoDlg::Submit(const std::string& path) {
-  HttpGetResult result;
-  {
-    WaitCursor wait;
-    result = userform::SendUserDetails(VendorWebServer(), path);
+  SetExchangeRunning(true);
+  auto work = [owner = Lifetime(), server = VendorWebServer(), path, this] {
+    HttpGetResult result = userform::SendUserDetails(server, path);
     if (result.ok) Sleep(kReplyPauseMs);
+    // `this` is only touched on the UI thread, after PostToUi has made
+    // sure the form still exists.
+    fw::PostToUi(owner, [this, result] { OnExchangeDone(result); });
+  };
+  try {
+    std::thread(work).detach();
+  } catch (const std::system_error&) {
+    work();  // no thread to be had: the result still arrives as a posted task
   }
+}
+
+void CUserInfoDlg::SetExchangeRunning(bool running) {
+  m_exchangeRunning = running;
+  for (int id : {IDOK, IDCANCEL, IDC_PRIVACY}) EnableWindow(Item(id), !running);
+}
+
+void CUserInfoDlg::OnExchangeDone(const HttpGetResult& result) {
+  SetExchangeRunning(false);
   if (!result.ok) {
     // The stored request goes out again at the next start; the failure's
     // text is not shown here.
@@ -177,15 +192,22 @@ void CUserInfoDlg::Submit(const std::string& path) {
     End(IDOK);
     return;
   }
-  if (result.status == 200)
-    userform::StoreUserIdFromReply(result.body);
-  else
+  // A reply whose id is not a plain token did not come from the service:
+  // the stored id stays, and the user hears that the sending failed.
+  if (result.status != 200 || !userform::StoreUserIdFromReply(result.body))
     ShowFormMessage(userform::FormText(userform::kSendFailed));
   PushFields();
   End(IDOK);
 }
 
+LRESULT CUserInfoDlg::OnSetCursor(WPARAM w, LPARAM l) {
+  if (!m_exchangeRunning) return DefWindowProcA(Hwnd(), WM_SETCURSOR, w, l);
+  SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_APPSTARTING)));
+  return TRUE;
+}
+
 void CUserInfoDlg::OnAskMeLater() {
+  if (m_exchangeRunning) return;  // Escape while sending: the answer decides
   std::string title = userform::FormText(userform::kDisableTitle);
   std::string question = userform::FormText(userform::kDisableQuestion);
   // No owner window; task-modal, so the form cannot be used while the
@@ -197,6 +219,7 @@ void CUserInfoDlg::OnAskMeLater() {
 
 // Hidden in the template: nothing shows it.
 void CUserInfoDlg::OnDoNotAskAgain() {
+  if (m_exchangeRunning) return;
   userform::StoreUserId("1");
   TakeFields();
   End(IDOK);

@@ -2,6 +2,7 @@
 // country, sex and age, sends them to the vendor's user details service and
 // stores the user id of the reply. Every submission attempt first stores
 // its request path, so a later start resends it instead of asking again.
+// The exchange runs beside the form, which stays responsive meanwhile.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/Handles.h"
+#include "shared/HttpGet.h"
 
 class CUserInfoDlg : public fw::Dialog {
  public:
@@ -19,6 +21,9 @@ class CUserInfoDlg : public fw::Dialog {
   // system version cannot be read (then nothing is sent). Tests inject one.
   using SystemTextSource = std::function<std::optional<std::string>()>;
   void SetSystemTextSource(SystemTextSource source) { m_systemText = std::move(source); }
+
+  // While the details are out: the buttons are off and nothing new starts.
+  bool ExchangeRunning() const { return m_exchangeRunning; }
 
  protected:
   bool OnInitDialog() override;
@@ -37,6 +42,9 @@ class CUserInfoDlg : public fw::Dialog {
   void PushFields();  // members -> controls
   bool RequiredFieldsPresent() const;
   void Submit(const std::string& path);
+  void SetExchangeRunning(bool running);
+  void OnExchangeDone(const HttpGetResult& result);
+  LRESULT OnSetCursor(WPARAM w, LPARAM l);
   void ShowFormMessage(const std::string& text);
 
   std::string m_firstName;
@@ -53,6 +61,7 @@ class CUserInfoDlg : public fw::Dialog {
   fw::Icon m_icon;
   fw::Icon m_smallIcon;
   SystemTextSource m_systemText;
+  bool m_exchangeRunning = false;
 };
 
 // The "os" field of the running system.

@@ -11,8 +11,10 @@ namespace {
 const char kFile[] = "MW5.ini";
 const char kSection[] = "MWZudoDA";
 constexpr std::size_t kReplyBytes = 255;
-// The form waits for the exchange; no single step may hold it longer.
+// No single step may wait longer, and the whole exchange of a few hundred
+// bytes ends by the overall limit, however a server paces its bytes.
 constexpr unsigned kWaitLimitMs = 20000;
+constexpr unsigned kOverallLimitMs = 30000;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ HttpGetResult SendUserDetails(const logic::ServerAddress& server, const std::str
   request.pieceSize = kReplyBytes;
   request.bodyLimit = kReplyBytes;
   request.waitLimitMs = kWaitLimitMs;
+  request.overallLimitMs = kOverallLimitMs;
   return HttpGet(request);
 }
 
@@ -37,7 +40,11 @@ std::string StoredRequest() {
 
 void StoreRequest(const std::string& path) { ProfileSetString(kSection, "Registered3", path, kFile); }
 
-void StoreUserIdFromReply(const std::string& reply) { StoreUserId(logic::UserIdFromReply(reply)); }
+bool StoreUserIdFromReply(const std::string& reply) {
+  std::optional<std::string> id = logic::UserIdFromReply(reply);
+  if (id) StoreUserId(*id);
+  return id.has_value();
+}
 
 void StoreUserId(const std::string& id) { ProfileSetString(kSection, "Registered", id, kFile); }
 

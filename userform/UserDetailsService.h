@@ -22,7 +22,8 @@ std::string StoredRequest();
 void StoreRequest(const std::string& path);
 
 // "Registered": the user id of a 200 reply (empty when it holds no "$").
-void StoreUserIdFromReply(const std::string& reply);
+// False, and nothing stored, when the reply's id is not a plain token.
+bool StoreUserIdFromReply(const std::string& reply);
 void StoreUserId(const std::string& id);
 
 // "INET" = "O": the internet features are off.

@@ -1,12 +1,15 @@
 #include "config/shell/PersonalityOffer.h"
 
+#include <optional>
 #include <vector>
 
 #include "config/shell/CommandTexts.h"
+#include "config/skins/SkinBitmap.h"
 #include "config/skins/SkinProfile.h"
 #include "framework/Handles.h"
 #include "framework/Shell.h"
 #include "logic/shell/IconThemeCommand.h"
+#include "logic/shell/WallpaperName.h"
 #include "logic/skins/SkinPaths.h"
 #include "shared/LangText.h"
 #include "shared/SettingsStore.h"
@@ -40,10 +43,17 @@ Personality ReadPersonality(const std::string& skinFile) {
   return {uis->GetString("Personality", "WallPaper", ""), uis->GetString("Personality", "IconTheme", "")};
 }
 
+std::optional<std::string> OfferedWallpaper(const std::string& wallpaper) {
+  std::optional<std::string> path = logic::WallpaperPath(GetInstallDir(), wallpaper);
+  if (!path || !IsAcceptedBitmapFile(*path)) return std::nullopt;
+  return path;
+}
+
 void OfferWallpaper(HWND owner, const std::string& wallpaper) {
-  if (wallpaper.size() <= 1 || !UserAgrees(owner, kWallpaperQuestion)) return;
-  std::string path = logic::InstallRelativePath(GetInstallDir(), wallpaper);
-  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, &path[0], SPIF_UPDATEINIFILE);
+  if (wallpaper.size() <= 1) return;
+  std::optional<std::string> path = OfferedWallpaper(wallpaper);
+  if (!path || !UserAgrees(owner, kWallpaperQuestion)) return;
+  SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, &(*path)[0], SPIF_UPDATEINIFILE);
 }
 
 void OfferIconTheme(HWND owner, const std::string& iconTheme) {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 struct Personality {
@@ -14,8 +15,14 @@ struct Personality {
 };
 Personality ReadPersonality(const std::string& skinFile);
 
+// The full path of the wallpaper a skin's value names, when it may be
+// offered: a name inside the install directory (logic/shell/WallpaperName.h)
+// of a file our bitmap reader accepts. Anything else offers no wallpaper.
+std::optional<std::string> OfferedWallpaper(const std::string& wallpaper);
+
 // Sets the desktop wallpaper (stored in the user's profile) when the value
-// is longer than one character and the user agrees.
+// is longer than one character, names a wallpaper that may be offered, and
+// the user agrees.
 void OfferWallpaper(HWND owner, const std::string& wallpaper);
 
 // Starts the icon-theme program with the theme when the value is longer

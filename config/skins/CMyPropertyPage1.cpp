@@ -128,6 +128,7 @@ void CMyPropertyPage1::OnCatalogueBuilt(std::shared_ptr<const logic::SkinCatalog
   }
   m_buildRunning = false;
   m_catalogue = std::move(catalogue);
+  m_cardPictures.Reset(GetInstallDir());  // the pictures belong to the catalogue they were read for
   FillSkinList();
   const std::string current = ProfileGetString(skin_settings::kSection, skin_settings::kCurrentSkin,
                                                skin_settings::kCurrentSkinDefault, skin_settings::kFile);
@@ -169,7 +170,7 @@ void CMyPropertyPage1::OnSkinSelChange() {
 
 void CMyPropertyPage1::OnDrawSkinItem(const DRAWITEMSTRUCT& item) {
   const logic::SkinCatalogue& catalogue = *m_catalogue;
-  DrawSkinItem(item, catalogue, SkinCardCells{catalogue.nameColumn(), catalogue.authorColumn(), true});
+  DrawSkinItem(item, catalogue, SkinCardCells{catalogue.nameColumn(), catalogue.authorColumn(), true}, m_cardPictures);
 }
 
 void CMyPropertyPage1::OnSkinDoubleClick() {

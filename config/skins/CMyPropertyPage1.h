@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/shell/CConfigPage.h"
+#include "config/skins/CardPictureCache.h"
 #include "logic/skins/SkinCatalogue.h"
 
 class CMyPropertyPage1 : public CConfigPage {
@@ -62,6 +63,7 @@ class CMyPropertyPage1 : public CConfigPage {
   HWND m_sortCombo = nullptr;
   HWND m_skinList = nullptr;
   std::shared_ptr<const logic::SkinCatalogue> m_catalogue;
+  CardPictureCache m_cardPictures;  // reset whenever m_catalogue is replaced
   logic::SkinSortMode m_sortMode = logic::SkinSortMode::SortByName;
   std::string m_notesText;
   std::string m_currentSkinText;

@@ -32,7 +32,9 @@ bool CSelectSkinDlg::OnInitDialog() {
   m_styleCombo = Item(IDC_SKINS_STYLE);
   AddCatalogueColumns(Item(IDC_SKINS_STORE), CatalogueColumns::WithoutDate);
   SendMessageA(m_skinList, LB_SETITEMHEIGHT, 0, kItemHeight);
-  m_catalogue = BuildCatalogue({GetInstallDir(), logic::SkinSortMode::SortByName, logic::DisabledAuthor::Plain});
+  const std::string installDir = GetInstallDir();
+  m_catalogue = BuildCatalogue({installDir, logic::SkinSortMode::SortByName, logic::DisabledAuthor::Plain});
+  m_cardPictures.Reset(installDir);
   FillSkinList();
   fw::ListSetCurSel(m_skinList, 0);
   const int match = m_catalogue.FindFolderByPrefix(m_folderText);
@@ -59,7 +61,7 @@ void CSelectSkinDlg::OnSkinSelChange() {
 }
 
 void CSelectSkinDlg::OnDrawSkinItem(const DRAWITEMSTRUCT& item) {
-  DrawSkinItem(item, m_catalogue, SkinCardCells{0, 2, false});
+  DrawSkinItem(item, m_catalogue, SkinCardCells{0, 2, false}, m_cardPictures);
 }
 
 std::optional<LRESULT> CSelectSkinDlg::OnCtlColorListBox(WPARAM, LPARAM) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "config/skins/CardPictureCache.h"
 #include "framework/Dialog.h"
 #include "logic/skins/SkinCatalogue.h"
 
@@ -32,6 +33,7 @@ class CSelectSkinDlg : public fw::Dialog {
   std::string m_styleText;
   std::string m_choice;
   logic::SkinCatalogue m_catalogue;
+  CardPictureCache m_cardPictures;  // reset with m_catalogue
   HWND m_skinList = nullptr;
   HWND m_styleCombo = nullptr;
 };

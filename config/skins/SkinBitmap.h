@@ -16,4 +16,15 @@ struct SkinPicture {
   explicit operator bool() const { return static_cast<bool>(bitmap); }
 };
 
-SkinPicture LoadSkinBitmap(const std::string& path);
+// The largest picture a caller takes; larger ones are not read beyond
+// their headers. The defaults are the bitmap reader's own limits.
+struct PictureLimits {
+  int maxWidth = 0;   // 0: no limit of the caller's own
+  int maxHeight = 0;
+};
+
+SkinPicture LoadSkinBitmap(const std::string& path, const PictureLimits& limits = {});
+
+// Whether `path` is a file that our bitmap reader accepts (what
+// LoadSkinBitmap would load), without handing it to the platform.
+bool IsAcceptedBitmapFile(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "config/skins/CardPictureCache.h"
 #include "logic/skins/SkinCatalogue.h"
 
 // Process-wide: whether unselected cards are drawn washed out. Set from the
@@ -24,5 +25,6 @@ struct SkinCardCells {
 
 // Answers a skin list's draw request: item i shows row i of `catalogue`.
 // The card is composed off screen and copied in one step; the skin's
-// description and picture are read again at every paint.
-void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells);
+// picture comes from `pictures`, the cache kept beside that catalogue.
+void DrawSkinItem(const DRAWITEMSTRUCT& item, const logic::SkinCatalogue& catalogue, const SkinCardCells& cells,
+                  CardPictureCache& pictures);

@@ -1,11 +1,12 @@
 #include "logic/userform/UserDetailsRequest.h"
 
+#include "logic/web/RequestTarget.h"
+
 namespace logic {
 namespace {
 
-bool MustEncode(unsigned char c) {
-  return c < 0x20 || c == 0x7F || c > 0x7F || c == '&' || c == '=' || c == '#' || c == '+' || c == '?';
-}
+// What would split a field, and what the request line cannot carry.
+bool MustEncode(unsigned char c) { return c == '&' || c == '=' || c == '+' || c == '?' || TargetCannotCarry(c); }
 
 void AppendField(std::string& path, const char* name, std::string_view value) {
   path += name;
@@ -15,7 +16,6 @@ void AppendField(std::string& path, const char* name, std::string_view value) {
 }  // namespace
 
 std::string QueryValue(std::string_view value) {
-  static const char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(value.size());
   for (char ch : value) {
@@ -23,9 +23,7 @@ std::string QueryValue(std::string_view value) {
     if (c == ' ' || c == '%' || c == '$') {
       out.push_back('_');
     } else if (MustEncode(c)) {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0x0F]);
+      AppendPercentEncoded(out, c);
     } else {
       out.push_back(ch);
     }

@@ -26,8 +26,9 @@ struct UserDetails {
 // One value as it goes into the query. Blanks, "%" and "$" become "_" (the
 // service has always received them so); then every byte that could end or
 // split a field, or that a query cannot carry as is, is percent-encoded:
-// "&", "=", "#", "+", "?", control characters and bytes above 127. A value
-// therefore never adds or splits a field, and ordinary names pass unchanged.
+// "&", "=", "+", "?" and every byte of logic::TargetCannotCarry ("\" among
+// them). A value therefore never adds or splits a field, what is stored is
+// exactly what is sent, and ordinary names pass unchanged.
 std::string QueryValue(std::string_view value);
 
 // The whole path, fields in the service's order.

@@ -218,6 +218,44 @@ TEST_F(ApplyTest, WallpaperAndIconThemeFollowTheOptionsAndAnswers) {
   EXPECT_EQ(ReadStarts(recorderLog_).size(), expectedStarts);
 }
 
+// A skin's wallpaper value is outside input: only a bitmap file inside the
+// install directory that our reader accepts is offered, and set.
+TEST_F(ApplyTest, OnlyABitmapInsideTheInstallDirectoryIsOfferedAsWallpaper) {
+  SetSetting("MWZudoDA", "Prompt", "1");
+  world_.Write("Walls\\notes.txt", "not a picture at all");
+  world_.Write("Walls\\Nested\\inner.bmp", Bmp24(8, 8, [](int, int) { return RGB(10, 20, 30); }));
+  struct Case {
+    const char* what;
+    std::string value;
+    bool offered;
+  } cases[] = {
+      {"outside", "..\\..\\..\\..\\windows\\win.ini", false},
+      {"a folder", "Walls\\Nested", false},
+      {"a bad name", "Walls\\a|b.bmp", false},
+      {"overlong", std::string(273 - world_.InstallDir().size() - 1, 'w'), false},
+      {"not a bitmap", "Walls\\notes.txt", false},
+      {"missing", "Walls\\gone.bmp", false},
+      {"good", "Walls\\Nested\\inner.bmp", true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string folder = "Wall" + std::to_string(++n);
+    world_.AddSkin(folder, "Wallpaper Case " + std::to_string(n), "WallPaper=" + c.value + "\r\n");
+  }
+  OpenMainWindow();
+  n = 0;
+  for (const auto& c : cases) {
+    testing_support::WriteValue(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper", "");
+    shown_.clear();
+    answers_ = {IDYES};
+    SelectSkin("Wallpaper Case " + std::to_string(++n));
+    Click(kApplyButton);
+    EXPECT_EQ(shown_.size(), c.offered ? 1u : 0u) << c.what;
+    EXPECT_EQ(DesktopWallpaper(), c.offered ? world_.PathOf(c.value) : "") << c.what;
+    EXPECT_EQ(Setting("MWZudoDA", "SkinSet2"), "Wallpaper Case " + std::to_string(n)) << c.what;  // applied all the same
+  }
+}
+
 TEST_F(ApplyTest, TheIconThemeProgramGetsExactlyTheQuotedCommandLine) {
   InstallRecorder();
   SetSetting("MWZudoDA", "Prompt", "0");

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "logic/userform/SystemText.h"
 #include "logic/userform/UserDetailsReply.h"
 #include "logic/userform/UserDetailsRequest.h"
+#include "logic/web/RequestTarget.h"
 
 namespace {
 
@@ -68,6 +72,10 @@ TEST(UserDetailsRequestTest, ValuesAreReplacedThenEncoded) {
       {"jo@mail.example", "jo@mail.example"},
       {"a/b.c_d~(e)", "a/b.c_d~(e)"},
       {"& $=%", "%26__%3D_"},
+      // What a request line cannot carry: the server would otherwise see
+      // other bytes than the stored copy holds ("\\" turned into "/").
+      {"C:\\dir", "C:%5Cdir"},
+      {"\"<>^`{|}", "%22%3C%3E%5E%60%7B%7C%7D"},
   };
   for (const auto& c : cases) EXPECT_EQ(logic::QueryValue(c.value), c.sent) << c.value;
 }
@@ -100,12 +108,16 @@ TEST(UserDetailsRequestTest, TheStoredCopyHoldsPathsUpTo1023Bytes) {
   EXPECT_FALSE(logic::FitsStoredCopy(logic::BuildUserDetailsPath(d)));
 }
 
-TEST(UserDetailsReplyTest, TheUserIdIsTheTextBeforeTheFirstDollar) {
+TEST(UserDetailsReplyTest, TheUserIdIsThePlainTokenBeforeTheFirstDollar) {
   struct Case {
     std::string reply;
-    std::string id;
+    std::optional<std::string> id;
   } cases[] = {
       {"42$", "42"}, {"42", ""}, {"", ""}, {"$", ""}, {"42$77$", "42"}, {"A7-x$\r\n", "A7-x"},
+      {"~!#%$", "~!#%"},
+      // Not a token the service hands out: the stored id must stay.
+      {"\r\n99$", std::nullopt}, {"9 9$", std::nullopt}, {std::string("9\0" "9$", 4), std::nullopt},
+      {"99\t$", std::nullopt}, {"9\x7F$", std::nullopt}, {"id\xE9$", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(logic::UserIdFromReply(c.reply), c.id) << c.reply;
 }
@@ -126,3 +138,15 @@ TEST(SystemTextTest, NamesTheSystemFamily) {
 }
 
 }  // namespace
+
+TEST(RequestTargetTest, EncodesExactlyWhatARequestLineCannotCarry) {
+  for (int c = 0; c < 256; ++c) {
+    const std::string one(1, static_cast<char>(c));
+    const bool plain = c > 0x20 && c < 0x7F && std::string("\"#<>\\^`{|}").find(static_cast<char>(c)) == std::string::npos;
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%%%02X", c);
+    EXPECT_EQ(logic::EncodeRequestTarget(one), plain ? one : std::string(hex)) << c;
+  }
+  // An encoded path passes unchanged, so a stored copy is sent as it stands.
+  EXPECT_EQ(logic::EncodeRequestTarget("/mw/mwreg.asp?fname=Mary_Ann%26x&os=98"), "/mw/mwreg.asp?fname=Mary_Ann%26x&os=98");
+}

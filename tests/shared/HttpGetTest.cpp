@@ -1,6 +1,6 @@
 // HttpGet against the stand-in web service: what goes over the wire, what
 // comes back, and that every way a server can misbehave ends as a failure
-// within the wait limit.
+// within the wait limits.
 #include "shared/HttpGet.h"
 
 #include <windows.h>
@@ -114,6 +114,147 @@ TEST(HttpGetTest, EveryMisbehaviourEndsAsAFailureWithTheSystemsText) {
     EXPECT_LT(took, c.waitLimitMs + 1500) << c.what;
     std::printf("%-28s error %lu \"%s\" after %lld ms\n", c.what, r.error, r.errorText.c_str(), took);
   }
+}
+
+// Every shape of reply a broken or hostile server may send, read as a
+// bounded body (the user details exchange) and as a streamed one (downloads).
+TEST(HttpGetTest, OnlyWellFormedRepliesSucceed) {
+  WebService service;
+  WebService elsewhere;
+  elsewhere.Route("/", WebReply::Ok("1001$"));
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Case {
+    const char* what;
+    WebReply reply;
+    bool ok;
+    int status;
+    std::string body;
+    unsigned long error;
+  } cases[] = {
+      {"plain 200", WebReply::Ok("42$"), true, 200, "42$", 0},
+      {"chunked 200", WebReply::Raw(chunked + "2\r\n42\r\n1\r\n$\r\n0\r\n\r\n"), true, 200, "42$", 0},
+      {"body up to the close", WebReply::Raw("HTTP/1.0 200 OK\r\n\r\n42$"), true, 200, "42$", 0},
+      {"garbage first line", WebReply::Raw("garbage\r\n\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"no status line", WebReply::Raw("\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"status not a number", WebReply::Raw("HTTP/1.0 abc OK\r\n\r\n99$"), false, 0, "",
+       ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"status 99", WebReply::Raw("HTTP/1.0 099 Odd\r\n\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"status 600", WebReply::Raw("HTTP/1.0 600 Odd\r\n\r\n99$"), false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"bad chunk size", WebReply::Raw(chunked + "ZZZZ\r\n99$\r\n0\r\n\r\n"), false, 0, "",
+       ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"chunks broken off", WebReply::Raw(chunked + "3\r\n99$\r\n"), false, 0, "", ERROR_INTERNET_CONNECTION_ABORTED},
+      {"closed without replying", WebReply::Raw(""), false, 0, "", ERROR_INTERNET_CONNECTION_ABORTED},
+      {"unparsable length", WebReply::Raw("HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n99$"),
+       false, 0, "", ERROR_HTTP_INVALID_SERVER_RESPONSE},
+      {"body past its length", WebReply::Raw("HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\n42$\r\n99$"), true, 200,
+       "42$", 0},
+      {"redirect elsewhere", WebReply::Redirect("http://" + elsewhere.Address() + "/x"), true, 302, "", 0},
+  };
+  for (bool streamed : {false, true}) {
+    for (const auto& c : cases) {
+      service.Route("/shape", c.reply);
+      std::string received;
+      HttpGetRequest request = RequestTo(service, "/shape");
+      if (streamed)
+        request.onPiece = [&](std::string_view piece) {
+          received.append(piece);
+          return true;
+        };
+      HttpGetResult r = HttpGet(request);
+      const std::string what = std::string(c.what) + (streamed ? " (streamed)" : " (bounded)");
+      EXPECT_EQ(r.ok, c.ok) << what << ": " << r.errorText;
+      EXPECT_EQ(r.error, c.error) << what;
+      if (c.ok) {
+        EXPECT_EQ(r.status, c.status) << what;
+        EXPECT_EQ(streamed ? received : r.body, c.body) << what;
+      } else {
+        EXPECT_FALSE(r.errorText.empty()) << what;
+        EXPECT_EQ(r.body, "") << what;
+      }
+    }
+  }
+  EXPECT_TRUE(elsewhere.Requests().empty());  // redirects are not followed
+}
+
+// A server that sends a byte now and then, always within the step limit,
+// is ended by the overall limit.
+TEST(HttpGetTest, ADripEndsAtTheOverallLimit) {
+  WebService service;
+  service.Route("/drip", WebReply::Drip("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, 'd'), 100));
+  for (bool streamed : {false, true}) {
+    HttpGetRequest request = RequestTo(service, "/drip");
+    request.waitLimitMs = 1000;
+    request.overallLimitMs = 3000;
+    request.bodyLimit = 100000;
+    if (streamed) request.onPiece = [](std::string_view) { return true; };
+    auto start = Clock::now();
+    HttpGetResult r = HttpGet(request);
+    long long took = MillisecondsSince(start);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, static_cast<unsigned long>(ERROR_INTERNET_TIMEOUT));
+    std::printf("drip, one byte every 100 ms, %s body, overall limit 3000 ms: failed after %lld ms\n",
+                streamed ? "streamed" : "bounded", took);
+  }
+}
+
+// A download's limit grows with the size it announces, at the slowest rate
+// the caller accepts.
+TEST(HttpGetTest, AnAnnouncedDownloadMayTakeAsLongAsItsRateAllows) {
+  WebService service;
+  WebReply slow = WebReply::Ok(std::string(4000, 'q'));
+  slow.pieceSize = 500;
+  slow.pieceDelayMs = 250;  // about two seconds in all
+  service.Route("/file", slow);
+  std::string received;
+  HttpGetRequest request = RequestTo(service, "/file");
+  request.overallLimitMs = 1000;
+  request.onPiece = [&](std::string_view piece) {
+    received.append(piece);
+    return true;
+  };
+  EXPECT_FALSE(HttpGet(request).ok);  // no rate: the overall limit holds
+  received.clear();
+  request.minimumBytesPerSecond = 1000;  // 4000 bytes may take four seconds more
+  HttpGetResult r = HttpGet(request);
+  EXPECT_TRUE(r.ok) << r.errorText;
+  EXPECT_EQ(received, std::string(4000, 'q'));
+}
+
+// Bytes a request line cannot carry are percent-encoded; everything else,
+// an already encoded path included, arrives exactly as given.
+TEST(HttpGetTest, TheServerReceivesThePathAsGivenOrPercentEncoded) {
+  WebService service;
+  service.Route("/", WebReply::Ok("1$"));
+  std::string everyByte;
+  for (int c = 1; c < 256; ++c)
+    if (c != '%') everyByte.push_back(static_cast<char>(c));  // "%" is taken as an encoding already made
+  struct Case {
+    std::string path;
+    std::string received;
+  } cases[] = {
+      {"/mw/mwreg.asp?fname=Jo%26x&os=98", "/mw/mwreg.asp?fname=Jo%26x&os=98"},
+      {"/q?a=C:\\dir", "/q?a=C:%5Cdir"},
+      {"/q?a=1\r\nX-Evil: 1", "/q?a=1%0D%0AX-Evil:%201"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(HttpGet(RequestTo(service, c.path)).ok);
+    EXPECT_EQ(service.Requests().back().Target(), c.received);
+    EXPECT_EQ(service.Requests().back().Header("X-Evil"), std::nullopt);
+  }
+  // Bytes 1-255 but "%": what arrives is printable and decodes to what was given.
+  ASSERT_TRUE(HttpGet(RequestTo(service, "/q?" + everyByte)).ok);
+  const std::string target = service.Requests().back().Target();
+  std::string decoded;
+  for (std::size_t i = 0; i < target.size(); ++i) {
+    EXPECT_TRUE(target[i] > ' ' && target[i] < 0x7F) << i;
+    if (target[i] == '%' && i + 2 < target.size()) {
+      decoded.push_back(static_cast<char>(std::stoi(target.substr(i + 1, 2), nullptr, 16)));
+      i += 2;
+    } else {
+      decoded.push_back(target[i]);
+    }
+  }
+  EXPECT_EQ(decoded, "/q?" + everyByte);
 }
 
 TEST(HttpGetTest, StreamsTheWholeBodyAndStopsWhenTheReceiverSaysSo) {

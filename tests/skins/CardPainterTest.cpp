@@ -62,8 +62,10 @@ class CardPainter : public testing::Test {
     c.AddEntry({"Pic", folder, "Ann", "notes", "1"});
     return c;
   }
+  // Without a cache of the caller's, the paint is the first of a fresh
+  // catalogue's and reads the skin.
   void Paint(ItemCanvas& canvas, const logic::SkinCatalogue& catalogue, bool selected,
-             SkinCardCells cells = SkinCardCells{0, 2, true}) {
+             SkinCardCells cells = SkinCardCells{0, 2, true}, CardPictureCache* kept = nullptr) {
     canvas.Clear(0x123456);  // whatever was there before must be covered
     DRAWITEMSTRUCT d{};
     d.CtlType = ODT_LISTBOX;
@@ -72,7 +74,8 @@ class CardPainter : public testing::Test {
     d.itemState = selected ? ODS_SELECTED : 0;
     d.hDC = canvas.Dc();
     d.rcItem = RECT{0, 0, canvas.Width(), canvas.Height()};
-    DrawSkinItem(d, catalogue, cells);
+    CardPictureCache fresh(install_.Dir().string());
+    DrawSkinItem(d, catalogue, cells, kept ? *kept : fresh);
   }
   // The darkest pixel of a rectangle, as 0xRRGGBB with the smallest red.
   static unsigned Darkest(const ItemCanvas& c, int x0, int y0, int x1, int y1) {
@@ -196,15 +199,62 @@ TEST_F(CardPainter, AnAmpersandInANameIsShownAsItIs) {
   EXPECT_GT(nameEnd("A&B"), nameEnd("AB") + 5);
 }
 
-TEST_F(CardPainter, EveryPaintReadsTheSkinAgain) {
+// A catalogue's cards read their skins once: a picture changed on disk
+// shows only once the cache is reset, as the owner does with every new
+// catalogue (a rebuild, an install, a removal).
+TEST_F(CardPainter, APictureIsReadOnceForItsCatalogueAndAgainAfterAReset) {
   WriteSkin(TwoFrames(150, 60, false), "TopFrame=2\r\n");
+  CardPictureCache pictures(install_.Dir().string());
   ItemCanvas canvas(400, 70);
-  Paint(canvas, CatalogueOf("Pic"), false);
+  Paint(canvas, CatalogueOf("Pic"), false, SkinCardCells{0, 2, true}, &pictures);
   EXPECT_EQ(canvas.Pixel(400 - 165, 20), kRed);
   skingen::Picture green(150, 40, Rgb(0, 200, 0));
   WriteSkin(green, "TopFrame=1\r\n");
-  Paint(canvas, CatalogueOf("Pic"), false);
+  for (bool selected : {false, true}) {
+    Paint(canvas, CatalogueOf("Pic"), selected, SkinCardCells{0, 2, true}, &pictures);
+    EXPECT_EQ(canvas.Pixel(400 - 165, 20), kRed) << selected;
+    EXPECT_EQ(canvas.Pixel(400 - 165, 19), selected ? kSelectedFill : kWhite) << selected;
+  }
+  pictures.Reset(install_.Dir().string());
+  Paint(canvas, CatalogueOf("Pic"), false, SkinCardCells{0, 2, true}, &pictures);
   EXPECT_EQ(canvas.Pixel(400 - 165, 15), 0x00C800U);
+}
+
+// A title strip is a band: pictures beyond the card limits are not read,
+// and such a skin's card shows no picture.
+TEST_F(CardPainter, PicturesBeyondATitleStripsSizeAreNotRead) {
+  struct Case {
+    int width, height;
+    bool shown;
+  } cases[] = {
+      {kMaxCardPictureWidth, 40, true},
+      {kMaxCardPictureWidth + 1, 40, false},
+      {150, kMaxCardPictureHeight, true},
+      {150, kMaxCardPictureHeight + 1, false},
+  };
+  ItemCanvas canvas(400, 70);
+  for (const auto& c : cases) {
+    WriteSkin(skingen::Picture(c.width, c.height, Rgb(200, 0, 0)), "TopFrame=1\r\n");
+    Paint(canvas, CatalogueOf("Pic"), false);
+    EXPECT_EQ(canvas.Pixel(400 - 165, 20), c.shown ? kRed : kWhite) << c.width << "x" << c.height;
+  }
+}
+
+// However many cards are painted, the cache holds no more than its budget,
+// and a card whose picture was dropped reads it again.
+TEST_F(CardPainter, TheCacheStaysWithinItsBudget) {
+  const std::size_t budget = 200 * 1024;  // about one card of 400 x 70 with its strip
+  CardPictureCache pictures(install_.Dir().string(), budget);
+  ItemCanvas canvas(400, 70);
+  for (int i = 0; i < 6; ++i) {
+    const std::string folder = "Pic" + std::to_string(i);
+    WriteSkin(TwoFrames(150, 60, false), "TopFrame=2\r\n", folder);
+    Paint(canvas, CatalogueOf(folder), i % 2 == 0, SkinCardCells{0, 2, true}, &pictures);
+    EXPECT_LE(pictures.BytesHeld(), budget) << folder;
+    EXPECT_EQ(canvas.Pixel(400 - 165, 20), kRed) << folder;
+  }
+  Paint(canvas, CatalogueOf("Pic0"), false, SkinCardCells{0, 2, true}, &pictures);
+  EXPECT_EQ(canvas.Pixel(400 - 165, 20), kRed);
 }
 
 TEST_F(CardPainter, OutsidePicturesNeverBreakTheCard) {

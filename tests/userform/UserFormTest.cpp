@@ -13,6 +13,7 @@
 
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
+#include "framework/UiThread.h"
 #include "shared/ProgramVariant.h"
 #include "tests/standins/webservice/WebService.h"
 #include "tests/support/RegistrySandbox.h"
@@ -53,6 +54,7 @@ class UserFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SelectProgram(Program::UserForm);
+    fw::InitUiThread();
     RemoveLanguageFile();
     fw::SetMessageHook([this](HWND owner, const std::string& text, const std::string& caption, UINT flags) {
       messages_.push_back({owner, text, caption, flags});
@@ -84,6 +86,12 @@ class UserFormTest : public ::testing::Test {
   HWND Item(int id) const { return form_->Item(id); }
   void Type(int id, const std::string& text) { SetWindowTextA(Item(id), text.c_str()); }
   void Click(int id) { SendMessageA(Item(id), BM_CLICK, 0, 0); }
+  // Send Information, then the exchange it may have started, which runs
+  // beside the form and reports back through the UI thread's queue.
+  void Submit() {
+    Click(IDOK);
+    fw::PumpMessagesUntil([&] { return !FormOpen() || !form_->ExchangeRunning(); }, 60000);
+  }
   bool FormOpen() const { return form_->Hwnd() != nullptr; }
   void FillJoSmith() {
     Type(IDC_FIRST_NAME, "Jo");
@@ -159,7 +167,7 @@ TEST_F(UserFormTest, SendsTheExamplePathAndStoresTheUserId) {
   service_.SetRequestObserver([&](const standin::ReceivedRequest&) { storedWhenSent = MachineSetting("Registered3"); });
   OpenForm();
   FillJoSmith();
-  Click(IDOK);
+  Submit();
   EXPECT_EQ(storedWhenSent, kJoSmithPath);  // stored before it was sent
   ASSERT_EQ(service_.Requests().size(), 1u);
   EXPECT_EQ(service_.Requests()[0].line, std::string("GET ") + kJoSmithPath + " HTTP/1.0");
@@ -183,7 +191,7 @@ TEST_F(UserFormTest, ValuesArriveReplacedAndEncoded) {
   fw::ComboSetCurSel(Item(IDC_SEX), 2);       // Rather Not Say
   Type(IDC_LAST_NAME, "Ren\xE9 O'Neil 100%");  // a byte above 127 in the system code page
   systemText_ = "2000";
-  Click(IDOK);
+  Submit();
   const std::string path =
       "/mw/mwreg.asp?fname=Mary_Ann%26lname%3DX&lname=Ren%E9_O'Neil_100_&zip=_9%3D%23&email=a%2Bb@mail.example"
       "&country=Other_EU_Country&sex=Rather_Not_Say&age=4%3F2&ml=0&update=0&ver=200R&os=2000";
@@ -216,7 +224,7 @@ TEST_F(UserFormTest, FirstNameLastNameAndEmailAreRequired) {
     Type(IDC_EMAIL, c.email);
     Type(IDC_ZIP, c.zip);
     Type(IDC_AGE, c.age);
-    Click(IDOK);
+    Submit();
     if (c.sent) {
       ASSERT_EQ(service_.Requests().size(), before + 1) << c.what;
       std::string line = service_.Requests().back().line;
@@ -259,7 +267,7 @@ TEST_F(UserFormTest, TheReplyDecidesWhatIsStoredAndShown) {
     service_.Route("/mw/mwreg.asp", c.reply);
     OpenForm();
     FillJoSmith();
-    Click(IDOK);
+    Submit();
     EXPECT_EQ(MachineSetting("Registered"), c.registered) << c.what;
     EXPECT_EQ(MachineSetting("Registered3"), kJoSmithPath) << c.what;  // stored before sending
     EXPECT_EQ(beeps_, c.beeps) << c.what;
@@ -272,6 +280,104 @@ TEST_F(UserFormTest, TheReplyDecidesWhatIsStoredAndShown) {
     }
     EXPECT_FALSE(FormOpen()) << c.what;
   }
+}
+
+// What a broken or hostile server may answer. Nothing but a well-formed 200
+// reply whose id is a plain token replaces the stored id.
+TEST_F(UserFormTest, OnlyAWellFormedReplyReplacesTheStoredId) {
+  WebService elsewhere;
+  elsewhere.Route("/", WebReply::Ok("1001$"));
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Case {
+    const char* what;
+    WebReply reply;
+    std::string registered;  // after the exchange; "good" is the id stored before
+    bool failure;            // an internet failure (beep), else a reply (message when not stored)
+  } cases[] = {
+      {"plain 200", WebReply::Ok("42$"), "42", false},
+      {"chunked 200", WebReply::Raw(chunked + "3\r\n42$\r\n0\r\n\r\n"), "42", false},
+      {"garbage first line", WebReply::Raw("garbage\r\n\r\n99$"), "good", true},
+      {"no status line", WebReply::Raw("\r\n99$"), "good", true},
+      {"status not a number", WebReply::Raw("HTTP/1.0 2OO OK\r\n\r\n99$"), "good", true},
+      {"status 600", WebReply::Raw("HTTP/1.0 600 Odd\r\n\r\n99$"), "good", true},
+      {"bad chunk size", WebReply::Raw(chunked + "ZZZZ\r\n99$\r\n0\r\n\r\n"), "good", true},
+      {"closed without replying", WebReply::Raw(""), "good", true},
+      {"unparsable length", WebReply::Raw("HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n99$"),
+       "good", true},
+      {"body past its length", WebReply::Raw("HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\n42$\r\n99$"), "42", false},
+      {"redirect elsewhere", WebReply::Redirect("http://" + elsewhere.Address() + "/mw/mwreg.asp"), "good", false},
+      {"control bytes in the id", WebReply::Ok("\r\n99$"), "good", false},
+      {"NUL in the id", WebReply::Ok(std::string("9\0" "9$", 4)), "good", false},
+  };
+  for (const auto& c : cases) {
+    SetMachineSetting("Registered", "good");
+    DeleteMachineSetting("Registered3");
+    messages_.clear();
+    beeps_ = 0;
+    service_.Route("/mw/mwreg.asp", c.reply);
+    OpenForm();
+    FillJoSmith();
+    Submit();
+    EXPECT_EQ(MachineSetting("Registered"), c.registered) << c.what;
+    EXPECT_EQ(beeps_, c.failure ? 1 : 0) << c.what;
+    const bool stored = c.registered != "good";
+    EXPECT_EQ(messages_.size(), c.failure || stored ? 0u : 1u) << c.what;
+    if (!messages_.empty()) {
+      EXPECT_EQ(messages_[0].text, kErrText) << c.what;
+    }
+    EXPECT_FALSE(FormOpen()) << c.what;
+  }
+  EXPECT_TRUE(elsewhere.Requests().empty());  // redirects are not followed
+}
+
+// The exchange runs beside the form: it keeps answering messages, and
+// neither another click nor Escape starts anything while it runs.
+TEST_F(UserFormTest, TheFormStaysResponsiveAndSendsOnceWhileTheExchangeRuns) {
+  WebReply slow = WebReply::Ok("42$");
+  slow.delayMs = 1500;
+  service_.Route("/mw/mwreg.asp", slow);
+  OpenForm();
+  FillJoSmith();
+  Click(IDOK);
+  ASSERT_TRUE(form_->ExchangeRunning());
+  for (int id : {IDOK, IDCANCEL, IDC_PRIVACY}) EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
+  EXPECT_TRUE(SaveWindowPng(form_->Hwnd(), ScreensDir() + "/userform-sending.png"));
+  Click(IDOK);
+  SendMessageA(form_->Hwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);     // Enter
+  SendMessageA(form_->Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);  // Escape
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(FormOpen());
+  // Another thread asks the form's window something while the exchange runs.
+  DWORD_PTR answer = 0;
+  bool answered = false;
+  std::thread asker([&] {
+    answered = SendMessageTimeoutA(form_->Hwnd(), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 500, &answer) != 0;
+  });
+  fw::PumpMessagesUntil([&] { return !FormOpen() || !form_->ExchangeRunning(); }, 60000);
+  asker.join();
+  EXPECT_TRUE(answered);
+  ASSERT_TRUE(service_.WaitForRequests(1, 1000));
+  EXPECT_EQ(service_.Requests().size(), 1u);
+  EXPECT_EQ(MachineSetting("Registered"), "42");
+  EXPECT_EQ(MachineSetting("INET"), "L");  // the Escape asked nothing
+  EXPECT_FALSE(FormOpen());
+}
+
+// Every byte a user can type goes out as the stored copy holds it.
+TEST_F(UserFormTest, TheServerReceivesExactlyTheStoredRequest) {
+  std::string everyByte;
+  for (int c = 1; c < 256; ++c) everyByte.push_back(static_cast<char>(c));
+  OpenForm();
+  FillJoSmith();
+  Type(IDC_FIRST_NAME, everyByte);
+  Type(IDC_AGE, "C:\\dir\\\"<>^`{|}");
+  Submit();
+  ASSERT_EQ(service_.Requests().size(), 1u);
+  const std::optional<std::string> stored = MachineSetting("Registered3");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(service_.Requests()[0].Target(), *stored);
+  EXPECT_NE(stored->find("&age=C:%5Cdir%5C%22%3C%3E%5E%60%7B%7C%7D&"), std::string::npos) << *stored;
+  EXPECT_EQ(MachineSetting("Registered"), "42");
 }
 
 TEST_F(UserFormTest, NothingIsStoredOrSentWhenItCannotBe) {
@@ -294,7 +400,7 @@ TEST_F(UserFormTest, NothingIsStoredOrSentWhenItCannotBe) {
     OpenForm();
     FillJoSmith();
     Type(IDC_FIRST_NAME, c.firstName);
-    Click(IDOK);
+    Submit();
     EXPECT_TRUE(service_.Requests().empty()) << c.what;
     EXPECT_EQ(MachineSetting("Registered3"), std::nullopt) << c.what;
     EXPECT_EQ(MachineSetting("Registered"), std::nullopt) << c.what;

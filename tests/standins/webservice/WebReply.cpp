@@ -114,6 +114,8 @@ bool ParseLine(std::string_view line, ScriptRoute& route) {
     route.reply = WebReply::Dropped();
   } else if (kind == "stall") {
     route.reply = WebReply::Stalled();
+  } else if (kind == "raw") {
+    route.reply = WebReply::Raw({});
   } else if (!ParseNumber(kind, route.reply.status) || route.reply.status < 100 || route.reply.status > 999) {
     return false;
   }
@@ -152,6 +154,25 @@ WebReply WebReply::CutOff(std::string body, std::size_t sentBytes) {
   r.ending = Ending::CutBody;
   r.cutAfter = sentBytes;
   return r;
+}
+
+WebReply WebReply::Raw(std::string bytes) {
+  WebReply r;
+  r.ending = Ending::Raw;
+  r.body = std::move(bytes);
+  return r;
+}
+
+WebReply WebReply::Drip(std::string bytes, unsigned intervalMs) {
+  WebReply r = Raw(std::move(bytes));
+  r.pieceSize = 1;
+  r.pieceDelayMs = intervalMs;
+  r.delayMs = intervalMs;
+  return r;
+}
+
+WebReply WebReply::Redirect(const std::string& location) {
+  return Raw("HTTP/1.0 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
 }
 
 std::string ReceivedRequest::Target() const {

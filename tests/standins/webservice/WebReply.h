@@ -17,6 +17,7 @@ struct WebReply {
     Drop,      // the connection is reset before anything is sent
     CutBody,   // headers announce the whole body, only `cutAfter` bytes follow, then a clean close
     Stall,     // nothing is sent and the connection stays open until the service stops
+    Raw,       // `body` is sent as it stands, head included (pieces apply), then a clean close
   };
 
   int status = 200;
@@ -33,6 +34,14 @@ struct WebReply {
   static WebReply Dropped();
   static WebReply Stalled();
   static WebReply CutOff(std::string body, std::size_t sentBytes);
+
+  // Replies that no well-behaved server sends, for the tests of what the
+  // programs accept: whatever bytes a broken or hostile server may write.
+  static WebReply Raw(std::string bytes);
+  // `bytes` one at a time, a pause of `intervalMs` before each.
+  static WebReply Drip(std::string bytes, unsigned intervalMs);
+  // A 302 to `location`.
+  static WebReply Redirect(const std::string& location);
 };
 
 // A request as the service saw it.
@@ -55,10 +64,11 @@ struct ScriptRoute {
 };
 
 // Reads a script, one route per line:
-//   <prefix> <status | drop | stall> [delay=<ms>] [cut=<bytes>]
+//   <prefix> <status | drop | stall | raw> [delay=<ms>] [cut=<bytes>]
 //            [pieces=<bytes>/<ms>] [type=<content type>] [file=<path>] [body=<text>]
 // "body=" takes the rest of the line, with \n, \r, \t, \\ and \xHH escapes;
-// the mwwebservice program puts its own "127.0.0.1:<port>" for "{server}".
+// with "raw" the body is the whole reply, status line and headers included.
+// The mwwebservice program puts its own "127.0.0.1:<port>" for "{server}".
 // Blank lines and lines starting with '#' are skipped. A bad line makes the
 // whole script invalid; `error` then names the line.
 std::optional<std::vector<ScriptRoute>> ParseScript(std::string_view text, std::string* error);

@@ -245,10 +245,12 @@ void WebService::Serve(std::uintptr_t socketValue) {
       shared->Stopping(INFINITE);
       abortive = true;
     } else {
-      std::string out = "HTTP/1.0 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
-                        "\r\nContent-Type: " + reply.contentType +
-                        "\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                        "\r\nConnection: close\r\n\r\n";
+      const bool raw = reply.ending == WebReply::Ending::Raw;
+      std::string out = raw ? std::string()
+                            : "HTTP/1.0 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
+                                  "\r\nContent-Type: " + reply.contentType +
+                                  "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                                  "\r\nConnection: close\r\n\r\n";
       std::size_t bodyBytes = reply.ending == WebReply::Ending::CutBody
                                   ? std::min(reply.cutAfter, reply.body.size())
                                   : reply.body.size();

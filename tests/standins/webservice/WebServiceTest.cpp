@@ -205,3 +205,30 @@ TEST(WebScriptTest, RefusesLinesItCannotRead) {
 }
 
 }  // namespace
+
+// Replies no well-behaved server sends: the bytes go out exactly as given.
+TEST(WebServiceTest, RawDripAndRedirectRepliesGoOutByteForByte) {
+  WebService service;
+  const std::string garbage = "garbage\r\n\r\n99$";
+  service.Route("/raw", WebReply::Raw(garbage));
+  service.Route("/drip", WebReply::Drip("HTTP/1.0 200 OK\r\n\r\n1$", 20));
+  service.Route("/moved", WebReply::Redirect("http://127.0.0.1:1/x"));
+
+  Exchange raw = Talk(service.Port(), Get("/raw"));
+  EXPECT_EQ(raw.received, garbage);
+  EXPECT_TRUE(raw.cleanEnd);
+  auto start = std::chrono::steady_clock::now();
+  Exchange drip = Talk(service.Port(), Get("/drip"));
+  EXPECT_EQ(drip.received, "HTTP/1.0 200 OK\r\n\r\n1$");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20 * 20));
+  Exchange moved = Talk(service.Port(), Get("/moved"));
+  EXPECT_EQ(moved.received, "HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:1/x\r\nContent-Length: 0\r\n\r\n");
+}
+
+TEST(WebScriptTest, ARawLineGivesTheWholeReply) {
+  auto routes = standin::ParseScript("/bad raw body=HTTP/1.0 2OO OK\\r\\n\\r\\n99$\n", nullptr);
+  ASSERT_TRUE(routes);
+  ASSERT_EQ(routes->size(), 1u);
+  EXPECT_EQ((*routes)[0].reply.ending, WebReply::Ending::Raw);
+  EXPECT_EQ((*routes)[0].reply.body, "HTTP/1.0 2OO OK\r\n\r\n99$");
+}
