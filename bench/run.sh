@@ -14,3 +14,5 @@ for program in "$build"/bench/bench_*.exe; do
   echo "== $(basename "$program" .exe)"
   mw_wine "$program" </dev/null
 done
+echo "== zip_extract"
+MW_BUILD_DIR="$build" bench/zip/zip_extract.sh

@@ -31,6 +31,18 @@ std::optional<std::wstring> FirstDescription(const std::wstring& folder) {
   return std::nullopt;
 }
 
+// Renames `from` to `to`. A change of case only goes through a name of its
+// own: Wine reports such a rename done and keeps the old spelling.
+void RenameFolder(const std::wstring& from, const std::wstring& to) {
+  if (lstrcmpiW(from.c_str(), to.c_str()) != 0) {
+    MoveFileW(from.c_str(), to.c_str());
+    return;
+  }
+  const std::wstring between = from + L".renaming";
+  if (MoveFileW(from.c_str(), between.c_str()) && !MoveFileW(between.c_str(), to.c_str()))
+    MoveFileW(between.c_str(), from.c_str());
+}
+
 }  // namespace
 
 bool InstallArchive(const std::string& archivePath, const std::string& baseName, bool web, HWND owner) {
@@ -45,10 +57,19 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
     ReportRefusal(owner, archivePath, install_texts::kRefusedBadName, {});
     return false;
   }
+  // Without an install folder the skin's folder would land at the root of
+  // the current drive.
   const std::wstring installDir = WideFromAnsi(GetInstallDir());
+  const DWORD installAttributes = GetFileAttributesW(installDir.c_str());
+  if (installDir.empty() || installAttributes == INVALID_FILE_ATTRIBUTES ||
+      !(installAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    ReportRefusal(owner, archivePath, install_texts::kRefusedNoInstallFolder, {});
+    return false;
+  }
   const UnpackResult unpacked = UnpackArchive(WideFromAnsi(archivePath), installDir, folderName);
   if (!unpacked.ok()) {
-    ReportRefusal(owner, archivePath, DescribeUnpackFailure(unpacked), AnsiFromWide(WideFromUtf8(unpacked.report.member)));
+    ReportRefusal(owner, archivePath, DescribeUnpackFailure(unpacked),
+                  AnsiFromWide(WideFromUtf8(unpacked.report.member)));
     return false;
   }
 
@@ -63,7 +84,7 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
   // The folder takes the description's name; a rename that fails (the name
   // is taken, the folder is in use) leaves it under the archive's name.
   const std::wstring target = installDir + L"\\" + description->substr(0, description->size() - 4);
-  if (target != folder) MoveFileW(folder.c_str(), target.c_str());
+  if (target != folder) RenameFolder(folder, target);
   StartCatalogueBuild();
   return true;
 }

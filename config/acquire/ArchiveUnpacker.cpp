@@ -31,8 +31,10 @@ class MappedArchive {
     if (size.QuadPart == 0 || tooLarge_) return;  // an empty file cannot be mapped: it reads as no bytes
     mapping_ = fw::KernelHandle(CreateFileMappingW(file_.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
     if (mapping_) view_ = fw::MappedView(MapViewOfFile(mapping_.Get(), FILE_MAP_READ, 0, 0, 0));
-    if (view_) bytes_ = std::string_view(static_cast<const char*>(view_.Get()), static_cast<std::size_t>(size.QuadPart));
-    else readable_ = false;
+    if (view_)
+      bytes_ = std::string_view(static_cast<const char*>(view_.Get()), static_cast<std::size_t>(size.QuadPart));
+    else
+      readable_ = false;
   }
   bool Readable() const { return readable_; }
   bool TooLarge() const { return tooLarge_; }
@@ -47,9 +49,7 @@ class MappedArchive {
   bool tooLarge_ = false;
 };
 
-std::string Utf8FromOem(std::string_view raw) {
-  return CodePageFromWide(WideFromCodePage(raw, CP_OEMCP), CP_UTF8);
-}
+std::string Utf8FromOem(std::string_view raw) { return CodePageFromWide(WideFromCodePage(raw, CP_OEMCP), CP_UTF8); }
 
 bool EndsWithUis(const std::string& name) {
   if (name.size() < 4) return false;
@@ -140,11 +140,16 @@ UnpackResult UnpackArchive(const std::wstring& archive, const std::wstring& inst
 
 std::string DescribeUnpackFailure(const UnpackResult& result) {
   switch (result.outcome) {
-    case Outcome::Unpacked: return {};
-    case Outcome::Unreadable: return install_texts::kRefusedUnreadable;
-    case Outcome::WriteFailed: return install_texts::kRefusedWrite;
-    case Outcome::PlaceFailed: return install_texts::kRefusedPlace;
-    case Outcome::Refused: break;
+    case Outcome::Unpacked:
+      return {};
+    case Outcome::Unreadable:
+      return install_texts::kRefusedUnreadable;
+    case Outcome::WriteFailed:
+      return install_texts::kRefusedWrite;
+    case Outcome::PlaceFailed:
+      return install_texts::kRefusedPlace;
+    case Outcome::Refused:
+      break;
   }
   std::string text = logic::DescribeZipProblem(result.report.problem);
   if (result.report.problem == logic::ZipProblem::BadName)

@@ -18,8 +18,7 @@ struct UnpackResult {
 
 // Unpacks `archive` into installDir\folderName, creating that folder or
 // replacing files in the existing one. `folderName` is a checked single name.
-UnpackResult UnpackArchive(const std::wstring& archive, const std::wstring& installDir,
-                           const std::wstring& folderName);
+UnpackResult UnpackArchive(const std::wstring& archive, const std::wstring& installDir, const std::wstring& folderName);
 
 // The archive's full path refused or failed: the text of the message box.
 std::string DescribeUnpackFailure(const UnpackResult& result);

@@ -20,7 +20,8 @@ void ForEachEntry(const std::wstring& folder, const std::function<void(const WIN
 }
 
 bool IsFolder(const WIN32_FIND_DATAW& found) {
-  return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+  return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+         !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 }  // namespace

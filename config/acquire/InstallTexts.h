@@ -20,6 +20,7 @@ inline const char kRefusedIntro[] = "The skin archive could not be installed:";
 inline const char kRefusedMember[] = "File in the archive: ";
 inline const char kRefusedNoName[] = "The archive's file name leaves no name for the skin's folder.";
 inline const char kRefusedBadName[] = "The archive's file name cannot name a skin folder.";
+inline const char kRefusedNoInstallFolder[] = "The product's install folder is not set or does not exist.";
 inline const char kRefusedUnreadable[] = "The archive could not be read.";
 inline const char kRefusedWrite[] = "The skin's files could not be written into the install folder.";
 inline const char kRefusedPlace[] = "The skin's folder could not be put in place.";
@@ -35,10 +36,10 @@ inline const char kDeleteQuestion[] = "Are you sure you want to remove the files
 
 }  // namespace install_texts
 
+// The folder of the last archive picked lives beside the skin library's
+// settings (skin_settings::kFile, skin_settings::kSection).
 namespace install_settings {
 
-inline const char kFile[] = "mw5.ini";
-inline const char kSection[] = "MWZudoDA";
 inline const char kLastFolder[] = "LastLoc";
 inline const char kLastFolderDefault[] = "A:\\";
 

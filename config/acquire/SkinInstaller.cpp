@@ -5,14 +5,15 @@
 #include "config/acquire/ArchiveInstaller.h"
 #include "config/acquire/InstallTexts.h"
 #include "config/shell/AppGlobals.h"
+#include "config/skins/SkinSettings.h"
 #include "framework/Shell.h"
 #include "shared/SettingsStore.h"
 
 namespace {
 
 std::string LastFolder() {
-  return ProfileGetString(install_settings::kSection, install_settings::kLastFolder,
-                          install_settings::kLastFolderDefault, install_settings::kFile);
+  return ProfileGetString(skin_settings::kSection, install_settings::kLastFolder, install_settings::kLastFolderDefault,
+                          skin_settings::kFile);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void InstallSkinFromDisk(HWND owner) {
   const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // a drive's root keeps its backslash
-  ProfileSetString(install_settings::kSection, install_settings::kLastFolder, folder, install_settings::kFile);
+  ProfileSetString(skin_settings::kSection, install_settings::kLastFolder, folder, skin_settings::kFile);
 
   // The base name drops the extension's four characters (".mwa", ".zip").
   const std::string baseName = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();

@@ -277,25 +277,44 @@ class NameSet {
 
 const char* DescribeZipProblem(ZipProblem problem) {
   switch (problem) {
-    case ZipProblem::None: return "no problem";
-    case ZipProblem::NotAnArchive: return "The file is not a ZIP archive.";
-    case ZipProblem::Truncated: return "The archive is truncated.";
-    case ZipProblem::Inconsistent: return "The archive's records contradict each other.";
-    case ZipProblem::MultiDisk: return "The archive is split over several files.";
-    case ZipProblem::Encrypted: return "The archive holds encrypted files.";
-    case ZipProblem::UnsupportedMethod: return "The archive uses a compression method that cannot be read.";
-    case ZipProblem::SymbolicLink: return "The archive holds a symbolic link.";
-    case ZipProblem::BadName: return "The archive holds a file name that is not allowed";
-    case ZipProblem::DuplicateName: return "The archive holds two files whose names differ only in case.";
-    case ZipProblem::PathTooLong: return "A file's path would be too long.";
-    case ZipProblem::OverlappingData: return "The archive's files share their data.";
-    case ZipProblem::TooManyMembers: return "The archive holds too many files.";
-    case ZipProblem::TooLarge: return "The archive would unpack to too much data.";
-    case ZipProblem::RatioTooHigh: return "The archive would unpack to far more data than it holds.";
-    case ZipProblem::BadData: return "The compressed data of a file is damaged.";
-    case ZipProblem::SizeMismatch: return "A file's size differs from the size the archive declares.";
-    case ZipProblem::CrcMismatch: return "A file's checksum is wrong.";
-    case ZipProblem::WriteFailed: return "A file could not be written.";
+    case ZipProblem::None:
+      return "no problem";
+    case ZipProblem::NotAnArchive:
+      return "The file is not a ZIP archive.";
+    case ZipProblem::Truncated:
+      return "The archive is truncated.";
+    case ZipProblem::Inconsistent:
+      return "The archive's records contradict each other.";
+    case ZipProblem::MultiDisk:
+      return "The archive is split over several files.";
+    case ZipProblem::Encrypted:
+      return "The archive holds encrypted files.";
+    case ZipProblem::UnsupportedMethod:
+      return "The archive uses a compression method that cannot be read.";
+    case ZipProblem::SymbolicLink:
+      return "The archive holds a symbolic link.";
+    case ZipProblem::BadName:
+      return "The archive holds a file name that is not allowed";
+    case ZipProblem::DuplicateName:
+      return "The archive holds two files whose names differ only in case.";
+    case ZipProblem::PathTooLong:
+      return "A file's path would be too long.";
+    case ZipProblem::OverlappingData:
+      return "The archive's files share their data.";
+    case ZipProblem::TooManyMembers:
+      return "The archive holds too many files.";
+    case ZipProblem::TooLarge:
+      return "The archive would unpack to too much data.";
+    case ZipProblem::RatioTooHigh:
+      return "The archive would unpack to far more data than it holds.";
+    case ZipProblem::BadData:
+      return "The compressed data of a file is damaged.";
+    case ZipProblem::SizeMismatch:
+      return "A file's size differs from the size the archive declares.";
+    case ZipProblem::CrcMismatch:
+      return "A file's checksum is wrong.";
+    case ZipProblem::WriteFailed:
+      return "A file could not be written.";
   }
   return "Unknown problem.";
 }

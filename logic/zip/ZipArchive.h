@@ -21,24 +21,24 @@ namespace logic {
 
 enum class ZipProblem {
   None,
-  NotAnArchive,       // no end-of-directory record near the end of the file
-  Truncated,          // a record or a member's data past the end of the file
-  Inconsistent,       // records that disagree with each other
-  MultiDisk,          // an archive split over several files
+  NotAnArchive,  // no end-of-directory record near the end of the file
+  Truncated,     // a record or a member's data past the end of the file
+  Inconsistent,  // records that disagree with each other
+  MultiDisk,     // an archive split over several files
   Encrypted,
   UnsupportedMethod,  // neither stored nor deflated
   SymbolicLink,
-  BadName,            // see ZipNameProblem
-  DuplicateName,      // names equal when case is ignored, or a file where a folder is
-  PathTooLong,        // the member's full path would pass the platform's limit
-  OverlappingData,    // two members whose data share bytes
+  BadName,          // see ZipNameProblem
+  DuplicateName,    // names equal when case is ignored, or a file where a folder is
+  PathTooLong,      // the member's full path would pass the platform's limit
+  OverlappingData,  // two members whose data share bytes
   TooManyMembers,
-  TooLarge,           // total size beyond ZipLimits::maxTotalSize
-  RatioTooHigh,       // total size beyond ZipLimits::maxRatio times the archive
-  BadData,            // a broken deflate stream
-  SizeMismatch,       // data longer or shorter than its declared size
+  TooLarge,      // total size beyond ZipLimits::maxTotalSize
+  RatioTooHigh,  // total size beyond ZipLimits::maxRatio times the archive
+  BadData,       // a broken deflate stream
+  SizeMismatch,  // data longer or shorter than its declared size
   CrcMismatch,
-  WriteFailed,        // the caller's sink refused the data
+  WriteFailed,  // the caller's sink refused the data
 };
 
 const char* DescribeZipProblem(ZipProblem problem);

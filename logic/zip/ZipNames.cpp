@@ -92,7 +92,7 @@ bool IsDeviceName(std::string_view component) {
 
 std::uint32_t FoldCase(std::uint32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
-  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;  // Latin-1
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;     // Latin-1
   if (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) return cp + 0x20;  // Greek
   if (cp >= 0x410 && cp <= 0x42F) return cp + 0x20;                 // Cyrillic
   if (cp >= 0x400 && cp <= 0x40F) return cp + 0x50;
@@ -103,15 +103,24 @@ std::uint32_t FoldCase(std::uint32_t cp) {
 
 const char* DescribeZipNameProblem(ZipNameProblem problem) {
   switch (problem) {
-    case ZipNameProblem::None: return "a safe name";
-    case ZipNameProblem::Empty: return "an empty name or an empty part of a name";
-    case ZipNameProblem::Absolute: return "an absolute path";
-    case ZipNameProblem::DriveOrStream: return "a drive letter or a stream name (a colon)";
-    case ZipNameProblem::DotComponent: return "a \".\" or \"..\" part";
-    case ZipNameProblem::DeviceName: return "a device name";
-    case ZipNameProblem::TrailingDotOrBlank: return "a part that ends with a dot or a blank";
-    case ZipNameProblem::BadCharacter: return "a character that file names cannot hold";
-    case ZipNameProblem::BadEncoding: return "a name that is not valid text";
+    case ZipNameProblem::None:
+      return "a safe name";
+    case ZipNameProblem::Empty:
+      return "an empty name or an empty part of a name";
+    case ZipNameProblem::Absolute:
+      return "an absolute path";
+    case ZipNameProblem::DriveOrStream:
+      return "a drive letter or a stream name (a colon)";
+    case ZipNameProblem::DotComponent:
+      return "a \"..\" part";
+    case ZipNameProblem::DeviceName:
+      return "a device name";
+    case ZipNameProblem::TrailingDotOrBlank:
+      return "a part that ends with a dot or a blank";
+    case ZipNameProblem::BadCharacter:
+      return "a character that file names cannot hold";
+    case ZipNameProblem::BadEncoding:
+      return "a name that is not valid text";
   }
   return "an unknown problem";
 }
@@ -147,11 +156,15 @@ ZipNameProblem SplitZipName(std::string_view name, ZipPath* path) {
     std::size_t end = start;
     while (end < name.size() && !IsSeparator(name[end])) ++end;
     const std::string_view component = name.substr(start, end - start);
+    start = end + 1;
+    // "./" (as tar-like tools write the folder they were given) names the
+    // folder itself: it moves nothing anywhere.
+    if (component == ".") continue;
     if (const ZipNameProblem problem = CheckPathComponent(component); problem != ZipNameProblem::None) return problem;
     path->parts.emplace_back(component);
-    start = end + 1;
   }
-  return ZipNameProblem::None;
+  // Only a folder may be the target folder itself.
+  return path->parts.empty() && !path->folder ? ZipNameProblem::Empty : ZipNameProblem::None;
 }
 
 std::string Cp437ToUtf8(std::string_view raw) {

@@ -16,20 +16,21 @@ namespace logic {
 
 enum class ZipNameProblem {
   None,
-  Empty,             // no components, or an empty component ("a//b")
-  Absolute,          // leading separator (also UNC "\\server")
-  DriveOrStream,     // a colon anywhere: "C:x", "name:stream"
-  DotComponent,      // "." or ".." component
-  DeviceName,        // CON, PRN, AUX, NUL, COM1-9, LPT1-9 with any extension
+  Empty,          // no components, or an empty component ("a//b")
+  Absolute,       // leading separator (also UNC "\\server")
+  DriveOrStream,  // a colon anywhere: "C:x", "name:stream"
+  DotComponent,   // a ".." component
+  DeviceName,     // CON, PRN, AUX, NUL, COM1-9, LPT1-9 with any extension
   TrailingDotOrBlank,
-  BadCharacter,      // control characters and < > " | ? *
-  BadEncoding,       // a name that is not valid UTF-8 after decoding
+  BadCharacter,  // control characters and < > " | ? *
+  BadEncoding,   // a name that is not valid UTF-8 after decoding
 };
 
 const char* DescribeZipNameProblem(ZipNameProblem problem);
 
 // Splits `name` (UTF-8) into checked components. A trailing separator marks a
-// folder and leaves no empty last component.
+// folder and leaves no empty last component; "." components are dropped, so
+// "./" is a folder with no components (the target folder itself).
 struct ZipPath {
   std::vector<std::string> parts;
   bool folder = false;

@@ -98,7 +98,9 @@ TEST(ZipArchive, DecodesNamesByFlagOrCodePage) {
   const Unpacked got = Unpack(ZipBuilder().Add(utf8).Add(oem).Add("folder/", "", false).Build());
   ASSERT_TRUE(got.report.ok());
   EXPECT_EQ(got.files.count("\xD0\x9A\xD0\xBE\xD1\x82.uis"), 1u);
-  EXPECT_EQ(got.files.count("\xC3\x84" "b.txt"), 1u);
+  EXPECT_EQ(got.files.count("\xC3\x84"
+                            "b.txt"),
+            1u);
   EXPECT_EQ(got.files.count("folder/"), 1u);
 
   logic::ZipOptions options;
@@ -145,14 +147,16 @@ const Refusal kRefusals[] = {
      ZipProblem::SizeMismatch},
     {"size declared larger", [] { return WithEntry([](Entry& e) { e.declaredSize = 9000; }); },
      ZipProblem::SizeMismatch},
-    {"stored size declared larger", [] { return WithEntry([](Entry& e) { e.deflate = false, e.declaredSize = 6000; }); },
-     ZipProblem::Truncated},
+    {"stored size declared larger",
+     [] { return WithEntry([](Entry& e) { e.deflate = false, e.declaredSize = 6000; }); }, ZipProblem::Truncated},
     {"wrong CRC", [] { return WithEntry([](Entry& e) { e.declaredCrc = 1234; }); }, ZipProblem::CrcMismatch},
-    {"descriptor that disagrees", [] {
+    {"descriptor that disagrees",
+     [] {
        std::string zip = WithEntry([](Entry& e) { e.descriptor = true; });
        zip[zip.find("PK\x07\x08") + 4] ^= 1;
        return zip;
-     }, ZipProblem::Inconsistent},
+     },
+     ZipProblem::Inconsistent},
     {"hostile name", [] { return ZipBuilder().Add("ok", "x").Add("../../evil.exe", "x").Build(); },
      ZipProblem::BadName},
     {"names that differ in case", [] { return ZipBuilder().Add("Skin.uis", "a").Add("SKIN.UIS", "b").Build(); },
@@ -163,14 +167,16 @@ const Refusal kRefusals[] = {
      ZipProblem::DuplicateName},
     {"a folder spelt two ways", [] { return ZipBuilder().Add("Pics/a", "a").Add("pics/b", "b").Build(); },
      ZipProblem::DuplicateName},
-    {"two entries for one local record", [] { return ZipBuilder().Add("a.bmp", Pattern(9000)).AddAlias(0, "b.bmp").Build(); },
-     ZipProblem::Inconsistent},
-    {"data running into the next member", [] {
+    {"two entries for one local record",
+     [] { return ZipBuilder().Add("a.bmp", Pattern(9000)).AddAlias(0, "b.bmp").Build(); }, ZipProblem::Inconsistent},
+    {"data running into the next member",
+     [] {
        return ZipBuilder()
            .Add(Make("a.bmp", Pattern(1000), [](Entry& e) { e.deflate = false, e.declaredSize = 1040; }))
            .Add("b.bmp", Pattern(9000))
            .Build();
-     }, ZipProblem::OverlappingData},
+     },
+     ZipProblem::OverlappingData},
     {"ratio bomb", [] { return ZipBuilder().Add("zeros.bmp", std::string(40u << 20, '\0')).Build(); },
      ZipProblem::RatioTooHigh},
     {"total beyond the limit", [] { return ZipBuilder().Add("a", Pattern(600)).Add("b", Pattern(600)).Build(); },
@@ -179,10 +185,12 @@ const Refusal kRefusals[] = {
      ZipProblem::TooManyMembers, SmallLimits()},
     {"not an archive", [] { return std::string(5000, 'x'); }, ZipProblem::NotAnArchive},
     {"empty file", [] { return std::string(); }, ZipProblem::NotAnArchive},
-    {"data cut out", [] {
+    {"data cut out",
+     [] {
        std::string zip = ZipBuilder().Add("a", Pattern(5000)).Build();
        return zip.erase(100, 50);
-     }, ZipProblem::Truncated},
+     },
+     ZipProblem::Truncated},
 };
 INSTANTIATE_TEST_SUITE_P(Hostile, Refusals, testing::ValuesIn(kRefusals));
 
@@ -198,9 +206,10 @@ TEST(ZipArchive, RefusesPathsBeyondThePlatformLimit) {
 // Every shortened or damaged copy of a valid archive is read or refused,
 // never read past its end (the sanitizer builds watch that).
 TEST(ZipArchive, SurvivesEveryTruncationAndByteFlip) {
-  const std::string archive =
-      ZipBuilder().Add("a.uis", Pattern(700)).Add(Make("b/c.bmp", Pattern(3000), [](Entry& e) { e.zip64 = true; }))
-          .Build();
+  const std::string archive = ZipBuilder()
+                                  .Add("a.uis", Pattern(700))
+                                  .Add(Make("b/c.bmp", Pattern(3000), [](Entry& e) { e.zip64 = true; }))
+                                  .Build();
   for (std::size_t n = 0; n < archive.size(); ++n)
     EXPECT_FALSE(Unpack(archive.substr(0, n)).report.ok()) << "cut at " << n;
   for (std::size_t i = 0; i < archive.size(); ++i) {

@@ -38,7 +38,8 @@ const RefusedName kRefused[] = {
     {"a/../../x", ZipNameProblem::DotComponent},
     {"a\\..\\..\\x", ZipNameProblem::DotComponent},
     {"a/..", ZipNameProblem::DotComponent},
-    {"./a", ZipNameProblem::DotComponent},
+    {".", ZipNameProblem::Empty},
+    {"./.", ZipNameProblem::Empty},
     {"a//b", ZipNameProblem::Empty},
     {"CON", ZipNameProblem::DeviceName},
     {"con.txt", ZipNameProblem::DeviceName},
@@ -65,7 +66,7 @@ const RefusedName kRefused[] = {
     {"a\"b", ZipNameProblem::BadCharacter},
     {"\xC3\x28", ZipNameProblem::BadEncoding},
     {"\xC0\xAE\xC0\xAE/x", ZipNameProblem::BadEncoding},  // an overlong ".."
-    {"\xED\xA0\x80", ZipNameProblem::BadEncoding},         // a lone surrogate
+    {"\xED\xA0\x80", ZipNameProblem::BadEncoding},        // a lone surrogate
 };
 INSTANTIATE_TEST_SUITE_P(Hostile, RefusedNames, testing::ValuesIn(kRefused));
 
@@ -82,6 +83,8 @@ TEST(ZipNames, SplitsOnBothSeparatorsAndMarksFolders) {
       {"a/b\\c", {"a", "b", "c"}, false},
       {"bitmaps/", {"bitmaps"}, true},
       {"bitmaps\\", {"bitmaps"}, true},
+      {"./", {}, true},
+      {"./bitmaps/./top.bmp", {"bitmaps", "top.bmp"}, false},
       {"COM10", {"COM10"}, false},
       {"CONSOLE.txt", {"CONSOLE.txt"}, false},
       {"..a", {"..a"}, false},

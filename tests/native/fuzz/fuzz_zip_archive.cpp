@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   logic::ZipArchive zip;
   if (!zip.Open(file, options).ok()) return 0;
   for (const logic::ZipMember& m : zip.Members()) {
-    if (m.parts.empty() || m.dataOffset > size || m.compressedSize > size - m.dataOffset) std::abort();
+    if ((m.parts.empty() && !m.folder) || m.dataOffset > size || m.compressedSize > size - m.dataOffset) std::abort();
     for (const std::string& part : m.parts)
       if (logic::CheckPathComponent(part) != logic::ZipNameProblem::None) std::abort();
     std::uint64_t delivered = 0;
