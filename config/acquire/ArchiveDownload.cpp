@@ -13,6 +13,9 @@ constexpr std::size_t kPieceBytes = 1024;
 // Pieces are gathered and written in blocks of this size: one system call
 // per 1 KB piece costs more than the transfer itself.
 constexpr std::size_t kWriteBlock = 256 * 1024;
+// A large archive may take longer than an exchange's overall limit, as long
+// as it keeps arriving at this rate at least.
+constexpr unsigned kSlowestBytesPerSecond = 8 * 1024;
 
 // A file in the install directory under a unique temporary name that is
 // removed unless Commit renames it into place.
@@ -82,6 +85,7 @@ ArchiveDownloadResult DownloadArchive(const ArchiveDownloadRequest& request) {
   get.reuseConnection = true;
   get.pieceSize = kPieceBytes;
   get.waitLimitMs = request.waitLimitMs;
+  get.minimumBytesPerSecond = kSlowestBytesPerSecond;
   get.cancel = request.cancel;
   get.onPiece = [&partial](std::string_view piece) { return partial.Write(piece); };
   const HttpGetResult reply = HttpGet(get);
