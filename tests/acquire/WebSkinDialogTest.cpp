@@ -39,7 +39,9 @@ class WebSkinDialogTest : public AcquireTest {
     dialog_ = std::make_unique<CWebSkinDlg>(2000);
     dialog_->Create(host_.Hwnd());
     ShowWindow(dialog_->Hwnd(), SW_SHOW);
-    ASSERT_TRUE(service_.WaitForRequests(requests, 10000)) << service_.Requests().size() << " requests";
+    // The dialog's window keeps running its messages meanwhile, as it would.
+    ASSERT_TRUE(skins_test::PumpUntil([&] { return service_.Requests().size() >= requests; }, 15000))
+        << service_.Requests().size() << " requests";
     Settle();
   }
   // Runs posted answers for a while.
@@ -186,6 +188,9 @@ TEST_F(WebSkinDialogTest, TheCommandInstallsTheDownloadedSkin) {
     HWND button = GetDlgItem(dialog, IDC_WEB_DOWNLOAD_WEEK);
     clicked = skins_test::PumpUntil([&] { return IsWindowEnabled(button) != FALSE; }, 10000);
     SendMessageA(button, BM_CLICK, 0, 0);
+    // A failed download keeps the dialog open: close it, so the test fails
+    // instead of waiting for ever.
+    if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
   InstallFromWeb(host_.Hwnd());
   ASSERT_TRUE(clicked) << "the download button was never enabled";
