@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "framework/Handles.h"
+
 namespace fw {
 namespace {
 
@@ -33,6 +35,19 @@ bool ShellOpen(HWND owner, const std::string& target) {
 
 void SetShellOpenHook(ShellOpenHook hook) { OpenHook() = std::move(hook); }
 void SetMessageHook(MessageHook hook) { MsgHook() = std::move(hook); }
+
+bool StartProgram(const std::string& program, std::string commandLine) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info))
+    return false;
+  KernelHandle process(info.hProcess), thread(info.hThread);
+  return true;
+}
 
 std::string ProgramFolder() {
   std::vector<char> buf(MAX_PATH);

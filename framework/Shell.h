@@ -24,6 +24,11 @@ using MessageHook = std::function<int(HWND owner, const std::string& text,
 void SetShellOpenHook(ShellOpenHook hook);
 void SetMessageHook(MessageHook hook);
 
+// Starts `program` (a full path, never searched for) with `commandLine`,
+// shown normally, without waiting; it inherits no handles. Answers whether
+// it started.
+bool StartProgram(const std::string& program, std::string commandLine);
+
 // Full path of the folder that holds the running program, without a
 // trailing backslash. Help files are opened from here, never relative to the
 // current folder, which skin installs move into downloaded folders.

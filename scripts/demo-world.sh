@@ -26,13 +26,21 @@ demo_world_prepare() {
       >/dev/null 2>&1 </dev/null &
   fi
 
-  # The stand-in vendor web service on a free loopback port.
+  # The archives of the skin service's two featured skins.
+  if [ -f "$skingen" ] && [ ! -f "$demo/web/Ember.mwa" ]; then
+    mw_wine "$skingen" web "$(win_path "$demo/web")"
+  fi
+
+  # The stand-in vendor web service on a free loopback port; it reads the
+  # archives relative to the demo folder.
   local service="$build/tests/standins/webservice/mwwebservice.exe"
+  local script="$PWD/tests/standins/webservice/demo-world.script"
   if [ -f "$service" ]; then
     rm -f "$demo/webservice.port"
-    mw_wine "$service" "$(win_path "$PWD/tests/standins/webservice/demo-world.script")" \
+    service=$(cd "$(dirname "$service")" && pwd)/$(basename "$service")
+    (cd "$demo" && mw_wine "$service" "$(win_path "$script")" \
       --port-file "$(win_path "$demo/webservice.port")" --log "$(win_path "$demo/webservice.log")" \
-      >/dev/null 2>&1 </dev/null &
+      >/dev/null 2>&1 </dev/null) &
     for _ in $(seq 1 100); do [ -s "$demo/webservice.port" ] && break; sleep 0.1; done
     local address
     address=$(tr -d '\r\n' < "$demo/webservice.port" 2>/dev/null || true)

@@ -36,21 +36,6 @@ bool UserAgrees(HWND owner, const Question& q) {
   return fw::ShowMessage(owner, text, caption, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 
-// Started without waiting; the program outlives this one and inherits no
-// handles of ours.
-void StartProgram(const std::string& program, std::string commandLine) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_SHOWNORMAL;
-  PROCESS_INFORMATION info{};
-  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info))
-    return;
-  fw::KernelHandle process(info.hProcess);
-  fw::KernelHandle thread(info.hThread);
-}
-
 }  // namespace
 
 Personality ReadPersonality(const std::string& skinFile) {
@@ -77,7 +62,7 @@ void OfferIconTheme(HWND owner, const std::string& iconTheme) {
   if (program.size() <= 1) return;
   const auto commandLine = logic::IconThemeCommandLine(program, GetInstallDir(), iconTheme);
   if (!commandLine || !UserAgrees(owner, kIconThemeQuestion)) return;
-  StartProgram(program, *commandLine);
+  fw::StartProgram(program, *commandLine);
 }
 
 std::string IconThemeProgram() {

@@ -2,6 +2,7 @@
 
 #include "config/acquire/SkinInstaller.h"
 #include "config/acquire/SkinRemoval.h"
+#include "config/acquire/WebInstall.h"
 #include "config/resources/SkinsIds.h"
 #include "config/shell/AppGlobals.h"
 #include "config/skins/CAboutSkinDlg.h"
@@ -216,7 +217,7 @@ void CMyPropertyPage1::OnSimpleMode() {
 void CMyPropertyPage1::OnPreviewSkin() { PreviewSkin(GetSelectedSkinFolder(), GetSelectedStyleIndex()); }
 void CMyPropertyPage1::OnInstallFromDisk() { InstallSkinFromDisk(Hwnd()); }
 void CMyPropertyPage1::OnDeleteSkin() { DeleteSkin(Hwnd(), *m_catalogue, fw::ListCurSel(m_skinList)); }
-void CMyPropertyPage1::OnInstallFromWeb() {}
+void CMyPropertyPage1::OnInstallFromWeb() { InstallFromWeb(Hwnd()); }
 
 void StartCatalogueBuild() {
   if (g_skinsPage) g_skinsPage->StartCatalogueBuild();

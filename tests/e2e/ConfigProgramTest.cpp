@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "framework/Ddx.h"
@@ -13,7 +14,9 @@
 #include "tests/standins/engine/driver/EngineProcess.h"
 #include "tests/support/RegistrySandbox.h"
 #include "tests/support/WindowSearch.h"
+#include "tests/standins/webservice/WebService.h"
 #include "tools/skingen/DemoSkins.h"
+#include "tools/skingen/SkinArchive.h"
 
 using namespace testing_support;
 
@@ -137,6 +140,61 @@ TEST_F(ConfigProgramTest, PerApplicationPageWorksOnTheInstallDirectoryFiles) {
   EXPECT_STREQ(value, "<gone>");
   GetPrivateProfileStringA("Game.exe", "NoScroll", "<gone>", value, sizeof value, presets.c_str());
   EXPECT_STREQ(value, "1");
+}
+
+// The featured skin from the stand-in skin service: the web dialog names
+// it, its download button fetches the archive, and the skin is installed
+// and listed, its archive left in the install directory.
+TEST_F(ConfigProgramTest, InstallsTheSkinOfTheWeekFromTheWeb) {
+  const skingen::SkinDesign glacier = skingen::WebSkinDesigns().front();
+  const std::filesystem::path archive = install_.parent_path() / (install_.filename().string() + "-Glacier.mwa");
+  ASSERT_TRUE(skingen::WriteSkinArchive(archive, glacier));
+  std::string bytes;
+  {
+    std::ifstream in(archive, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove(archive);
+
+  standin::WebService service;
+  service.Route("/mw/getskin.asp?type=week&", standin::WebReply::Ok(service.Address() + "/skins/Glacier.mwa$Glacier$"));
+  service.Route("/mw/getskin.asp?type=popular&", standin::WebReply::Status(404));
+  service.Route("/skins/Glacier.mwa", standin::WebReply::Ok(bytes));
+  const std::string machine = SettingsKey("MW5.ini", "MWZudoDA");
+  WriteValue(HKEY_LOCAL_MACHINE, machine, "WebServer", service.Address());
+  WriteValue(HKEY_LOCAL_MACHINE, machine, "INET", "L");
+
+  HWND main = StartProgram();
+  ASSERT_NE(main, nullptr) << "no main window";
+  HWND list = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (list = FindDescendant(main, 1008, "ListBox")) != nullptr; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) > 10 && fw::WindowText(main) == kTitle; }, 15000));
+  const int before = fw::ListCount(list);
+
+  // The rail has a button 1002 too: the one wanted is the list's sibling.
+  HWND webButton = GetDlgItem(GetParent(list), 1002);
+  ASSERT_EQ(fw::WindowText(webButton), "Install skin from the &web...");
+  PostMessageA(webButton, BM_CLICK, 0, 0);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowA(nullptr, "Install skin from the web")) != nullptr; }, 10000));
+  HWND download = GetDlgItem(dialog, 1000);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(download) != FALSE; }, 10000));
+  EXPECT_EQ(fw::WindowText(GetDlgItem(dialog, 1020)), "The skin of the week is Glacier");
+  PostMessageA(download, BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }, 15000)) << "the dialog stays open";
+
+  // The catalogue is rebuilt with the new skin in it.
+  ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) == before + 1 && fw::WindowText(main) == kTitle; }, 15000))
+      << fw::ListCount(list) << " items";
+  bool listed = false;
+  for (int i = 0; i < fw::ListCount(list) && !listed; ++i) {
+    fw::ListSetCurSel(list, i);
+    fw::NotifyParent(list, LBN_SELCHANGE);
+    listed = fw::WindowText(FindDescendant(main, 1017, "Static")) == "Selected skin : Glacier";
+  }
+  EXPECT_TRUE(listed) << "Glacier is not in the list";
+  EXPECT_TRUE(std::filesystem::is_regular_file(install_ / "Glacier" / "Glacier.uis"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(install_ / "Glacier.mwa")) << "the archive stays";
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ struct ScriptRoute {
 //            [pieces=<bytes>/<ms>] [type=<content type>] [file=<path>] [body=<text>]
 // "body=" takes the rest of the line, with \n, \r, \t, \\ and \xHH escapes;
 // with "raw" the body is the whole reply, status line and headers included.
+// The mwwebservice program puts its own "127.0.0.1:<port>" for "{server}".
 // Blank lines and lines starting with '#' are skipped. A bad line makes the
 // whole script invalid; `error` then names the line.
 std::optional<std::vector<ScriptRoute>> ParseScript(std::string_view text, std::string* error);

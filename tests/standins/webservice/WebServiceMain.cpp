@@ -5,7 +5,9 @@
 //
 // --port-file receives "127.0.0.1:<port>" once the service listens, which is
 // the form the "WebServer" and "ResendServer" settings take. --log receives
-// every request line as it arrives, one a line.
+// every request line as it arrives, one a line. "{server}" in a script's
+// body text stands for the service's own "127.0.0.1:<port>", so a reply can
+// name an address on this service (the skin service's archive addresses).
 #include <windows.h>
 
 #include <cstdio>
@@ -54,6 +56,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   return !o.script.empty();
 }
 
+void ExpandServer(std::string& body, const std::string& address) {
+  static const std::string kToken = "{server}";
+  for (std::size_t at = body.find(kToken); at != std::string::npos; at = body.find(kToken, at + address.size()))
+    body.replace(at, kToken.size(), address);
+}
+
 // Loads the script and installs its routes; lines with one prefix are
 // answered in turn.
 bool LoadRoutes(const std::string& path, standin::WebService& service) {
@@ -73,6 +81,7 @@ bool LoadRoutes(const std::string& path, standin::WebService& service) {
       std::fprintf(stderr, "mwwebservice: cannot read body file %s\n", route.bodyFile.c_str());
       return false;
     }
+    if (route.bodyFile.empty()) ExpandServer(route.reply.body, service.Address());
     byPrefix[route.prefix].push_back(route.reply);
   }
   for (auto& [prefix, replies] : byPrefix) service.Route(prefix, std::move(replies));
