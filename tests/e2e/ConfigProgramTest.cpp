@@ -181,7 +181,8 @@ TEST_F(ConfigProgramTest, InstallsTheSkinOfTheWeekFromTheWeb) {
   ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(download) != FALSE; }, 10000));
   EXPECT_EQ(fw::WindowText(GetDlgItem(dialog, 1020)), "The skin of the week is Glacier");
   PostMessageA(download, BM_CLICK, 0, 0);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }, 15000)) << "the dialog stays open";
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }, 15000))
+      << "the dialog stays open; the program shows:" << DescribeThreadWindows(dialog);
 
   // The catalogue is rebuilt with the new skin in it.
   ASSERT_TRUE(WaitFor([&] { return fw::ListCount(list) == before + 1 && fw::WindowText(main) == kTitle; }, 15000))

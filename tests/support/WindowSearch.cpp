@@ -38,4 +38,23 @@ HWND FindDescendantByText(HWND root, const std::string& text) {
   return FindFirst(root, [&](HWND child) { return fw::WindowText(child) == text; });
 }
 
+std::string DescribeThreadWindows(HWND window) {
+  std::string seen;
+  EnumThreadWindows(
+      GetWindowThreadProcessId(window, nullptr),
+      [](HWND top, LPARAM l) -> BOOL {
+        if (!IsWindowVisible(top)) return TRUE;
+        auto* text = reinterpret_cast<std::string*>(l);
+        *text += "\n[" + fw::WindowText(top) + "]";
+        FindFirst(top, [&](HWND child) {
+          const std::string t = fw::WindowText(child);
+          if (!t.empty() && IsWindowVisible(child)) *text += " \"" + t + "\"";
+          return false;
+        });
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&seen));
+  return seen;
+}
+
 }  // namespace testing_support

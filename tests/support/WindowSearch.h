@@ -15,6 +15,11 @@ HWND FindDescendant(HWND root, int id, const char* className);
 // A window below `root` whose text is exactly `text`; null when none.
 HWND FindDescendantByText(HWND root, const std::string& text);
 
+// The visible top-level windows of the thread that owns `window`, each with
+// its title and its controls' texts: what a user would see, for the message
+// of a failed check.
+std::string DescribeThreadWindows(HWND window);
+
 // Polls `done` every 50 ms until it is true or `ms` milliseconds have passed;
 // returns its last answer.
 template <class Done>
