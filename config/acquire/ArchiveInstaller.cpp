@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "config/acquire/ArchiveUnpacker.h"
-#include "config/acquire/InstallTexts.h"
+#include "config/acquire/AcquireTexts.h"
 #include "config/acquire/PathText.h"
 #include "config/skins/CMyPropertyPage1.h"
 #include "framework/Handles.h"
@@ -14,9 +14,9 @@
 namespace {
 
 void ReportRefusal(HWND owner, const std::string& archivePath, const std::string& reason, const std::string& member) {
-  std::string text = std::string(install_texts::kRefusedIntro) + "\n" + archivePath + "\n\n" + reason;
-  if (!member.empty()) text += std::string("\n\n") + install_texts::kRefusedMember + member;
-  fw::ShowMessage(owner, text, install_texts::kRefusedCaption, MB_OK | MB_ICONERROR);
+  std::string text = std::string(acquire_texts::kRefusedIntro) + "\n" + archivePath + "\n\n" + reason;
+  if (!member.empty()) text += std::string("\n\n") + acquire_texts::kRefusedMember + member;
+  fw::ShowMessage(owner, text, acquire_texts::kRefusedCaption, MB_OK | MB_ICONERROR);
 }
 
 // The name of the first description file at the top of `folder`, as the
@@ -51,13 +51,13 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
   // names starting with '.' are the unpacker's own staging folders, which the
   // catalogue never lists.
   if (baseName.empty()) {
-    ReportRefusal(owner, archivePath, install_texts::kRefusedNoName, {});
+    ReportRefusal(owner, archivePath, acquire_texts::kRefusedNoName, {});
     return false;
   }
   const std::wstring folderName = WideFromAnsi(baseName);
   if (baseName.front() == '.' ||
       logic::CheckPathComponent(CodePageFromWide(folderName, CP_UTF8)) != logic::ZipNameProblem::None) {
-    ReportRefusal(owner, archivePath, install_texts::kRefusedBadName, {});
+    ReportRefusal(owner, archivePath, acquire_texts::kRefusedBadName, {});
     return false;
   }
   // Without an install folder the skin's folder would land at the root of
@@ -66,7 +66,7 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
   const DWORD installAttributes = GetFileAttributesW(installDir.c_str());
   if (installDir.empty() || installAttributes == INVALID_FILE_ATTRIBUTES ||
       !(installAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    ReportRefusal(owner, archivePath, install_texts::kRefusedNoInstallFolder, {});
+    ReportRefusal(owner, archivePath, acquire_texts::kRefusedNoInstallFolder, {});
     return false;
   }
   const UnpackResult unpacked = UnpackArchive(WideFromAnsi(archivePath), installDir, folderName);
@@ -79,7 +79,7 @@ bool InstallArchive(const std::string& archivePath, const std::string& baseName,
   const std::wstring folder = installDir + L"\\" + folderName;
   const std::optional<std::wstring> description = FirstDescription(folder);
   if (!description) {
-    fw::ShowMessage(owner, install_texts::kMissingSkinData, install_texts::kMissingSkinDataCaption,
+    fw::ShowMessage(owner, acquire_texts::kMissingSkinData, acquire_texts::kMissingSkinDataCaption,
                     MB_OK | MB_ICONINFORMATION);
     if (!web) StartCatalogueBuild();
     return false;

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "config/acquire/FolderTree.h"
-#include "config/acquire/InstallTexts.h"
+#include "config/acquire/AcquireTexts.h"
 #include "config/acquire/PathText.h"
 #include "framework/Handles.h"
 
@@ -143,11 +143,11 @@ std::string DescribeUnpackFailure(const UnpackResult& result) {
     case Outcome::Unpacked:
       return {};
     case Outcome::Unreadable:
-      return install_texts::kRefusedUnreadable;
+      return acquire_texts::kRefusedUnreadable;
     case Outcome::WriteFailed:
-      return install_texts::kRefusedWrite;
+      return acquire_texts::kRefusedWrite;
     case Outcome::PlaceFailed:
-      return install_texts::kRefusedPlace;
+      return acquire_texts::kRefusedPlace;
     case Outcome::Refused:
       break;
   }

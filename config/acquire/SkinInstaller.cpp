@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/acquire/ArchiveInstaller.h"
-#include "config/acquire/InstallTexts.h"
+#include "config/acquire/AcquireTexts.h"
 #include "config/shell/AppGlobals.h"
 #include "config/skins/SkinSettings.h"
 #include "framework/Shell.h"
@@ -22,10 +22,10 @@ void InstallSkinFromDisk(HWND owner) {
   FocusMainWindow();
   fw::OpenFileRequest request;
   request.owner = owner;
-  request.title = install_texts::kPickerTitle;
-  request.filter = install_texts::kPickerFilter;
-  request.initialName = install_texts::kPickerInitialName;
-  request.defaultExtension = install_texts::kPickerInitialName;
+  request.title = acquire_texts::kPickerTitle;
+  request.filter = acquire_texts::kPickerFilter;
+  request.initialName = acquire_texts::kPickerInitialName;
+  request.defaultExtension = acquire_texts::kPickerInitialName;
   request.initialFolder = LastFolder();
   // The process's current folder is left alone: everything below uses full
   // paths.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/acquire/InstallTexts.h"
+#include "config/acquire/AcquireTexts.h"
 #include "config/shell/AppGlobals.h"
 #include "config/skins/CMyPropertyPage1.h"
 #include "framework/Handles.h"
@@ -25,20 +25,20 @@ void DeleteTopLevelFiles(const std::string& folder) {
 }
 
 void WarnSelect(HWND owner, const char* text) {
-  fw::ShowMessage(owner, text, install_texts::kSelectCaption, MB_OK | MB_ICONWARNING);
+  fw::ShowMessage(owner, text, acquire_texts::kSelectCaption, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
 
 void DeleteSkin(HWND owner, const logic::SkinCatalogue& catalogue, int row) {
   FocusMainWindow();
-  if (row < 0 || row >= catalogue.Count()) return WarnSelect(owner, install_texts::kSelectFirst);
+  if (row < 0 || row >= catalogue.Count()) return WarnSelect(owner, acquire_texts::kSelectFirst);
   const std::string folder = catalogue.Folder(row);
-  if (folder.empty() || logic::IsReservedFolder(folder)) return WarnSelect(owner, install_texts::kSelectNotDisabled);
+  if (folder.empty() || logic::IsReservedFolder(folder)) return WarnSelect(owner, acquire_texts::kSelectNotDisabled);
 
   const std::string path = GetInstallDir() + "\\" + folder;
   const std::string question =
-      LangText(install_texts::kLangSection, install_texts::kDeleteQuestionKey, install_texts::kDeleteQuestion);
+      LangText(acquire_texts::kLangSection, acquire_texts::kDeleteQuestionKey, acquire_texts::kDeleteQuestion);
   if (fw::ShowMessage(owner, path, question, MB_YESNO | MB_ICONWARNING) != IDYES) return;
   DeleteTopLevelFiles(path);
   RemoveDirectoryA(path.c_str());  // fails, as it should, while anything is left in it

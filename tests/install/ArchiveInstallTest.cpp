@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/acquire/ArchiveInstaller.h"
-#include "config/acquire/InstallTexts.h"
+#include "config/acquire/AcquireTexts.h"
 #include "logic/zip/ZipArchive.h"
 #include "tests/install/InstallTestSupport.h"
 #include "tests/logic/ZipBuilder.h"
@@ -73,8 +73,8 @@ TEST_F(ArchiveInstall, MembersInASubFolderGiveTheMissingDataBox) {
     MessageRecorder messages;
     EXPECT_FALSE(Install(web ? "Web.zip" : "Disk.zip", ZipBuilder().Add("Inner/Inner.uis", Uis("x")).Build(), web));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, install_texts::kMissingSkinData);
-    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kMissingSkinDataCaption);
+    EXPECT_EQ(messages.Messages()[0].text, acquire_texts::kMissingSkinData);
+    EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kMissingSkinDataCaption);
     EXPECT_EQ(messages.Messages()[0].flags, UINT(MB_OK | MB_ICONINFORMATION));
   }
   // Both keep the archive's name: nothing to rename after.
@@ -147,7 +147,7 @@ TEST_F(ArchiveInstall, RefusalsLeaveNothingBehind) {
     EXPECT_FALSE(Install("Evil.zip", bytes)) << what;
     EXPECT_EQ(Tree(install_.Dir()), before) << what;
     ASSERT_EQ(messages.Messages().size(), 1u) << what;
-    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kRefusedCaption) << what;
+    EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kRefusedCaption) << what;
     EXPECT_NE(messages.Messages()[0].text.find((archives_.Path() / "Evil.zip").string()), std::string::npos) << what;
     EXPECT_EQ(messages.Messages()[0].flags, UINT(MB_OK | MB_ICONERROR)) << what;
   }
@@ -166,7 +166,7 @@ TEST_F(ArchiveInstall, FileNamesThatGiveNoFolderAreRefused) {
     EXPECT_FALSE(InstallArchive(archive.string(), fileName, false)) << fileName;
     EXPECT_EQ(Tree(install_.Dir()), before) << fileName;
     ASSERT_EQ(messages.Messages().size(), 1u) << fileName;
-    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kRefusedCaption);
+    EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kRefusedCaption);
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(ArchiveInstall, NoInstallFolderIsRefused) {
     MessageRecorder messages;
     EXPECT_FALSE(InstallArchive(archive.string(), "Skin", false)) << dir;
     ASSERT_EQ(messages.Messages().size(), 1u) << dir;
-    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kRefusedCaption);
+    EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kRefusedCaption);
     EXPECT_FALSE(fs::exists(install_.Dir() / "missing"));
     EXPECT_FALSE(fs::exists("\\Skin"));
   }
@@ -200,10 +200,10 @@ TEST_F(ArchiveInstall, OutsideCorpus) {
     EXPECT_FALSE(InstallArchive(file.path().string(), "Corpus", false)) << name;
     ASSERT_EQ(messages.Messages().size(), 1u) << name;
     if (refused.count(name)) {
-      EXPECT_EQ(messages.Messages()[0].caption, install_texts::kRefusedCaption) << name;
+      EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kRefusedCaption) << name;
       EXPECT_EQ(Tree(install_.Dir()), before) << name;
     } else {
-      EXPECT_EQ(messages.Messages()[0].caption, install_texts::kMissingSkinDataCaption) << name;
+      EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kMissingSkinDataCaption) << name;
       EXPECT_TRUE(fs::is_directory(install_.Dir() / "Corpus")) << name;
       fs::remove_all(install_.Dir() / "Corpus");
     }

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "config/acquire/InstallTexts.h"
+#include "config/acquire/AcquireTexts.h"
 #include "config/resources/SkinsIds.h"
 #include "config/shell/AppGlobals.h"
 #include "config/skins/CMyPropertyPage1.h"
@@ -65,7 +65,7 @@ class SkinCommands : public testing::Test {
   // presses OK (or Cancel when `path` is empty).
   void InstallThroughDialog(const std::string& path, const char* shot = nullptr) {
     bool seen = false;
-    skins_test::WhenWindowAppears(install_texts::kPickerTitle, [&](HWND dialog) {
+    skins_test::WhenWindowAppears(acquire_texts::kPickerTitle, [&](HWND dialog) {
       seen = true;
       if (shot) SaveShotSoon(dialog, shot);
       if (path.empty()) {
@@ -134,7 +134,7 @@ TEST_F(SkinCommands, RefusalIsShownAndNothingIsInstalled) {
   install_test::WriteBytes(archive,
                            zip_test::ZipBuilder().Add("Sneaky.uis", "x").Add("..\\..\\evil.exe", "MZ").Build());
   const auto before = Tree(install_.Dir());
-  apply_tests::QuestionShot refusal(install_texts::kRefusedCaption, page_.Hwnd(), ShotPath("install-refused"), IDOK);
+  apply_tests::QuestionShot refusal(acquire_texts::kRefusedCaption, page_.Hwnd(), ShotPath("install-refused"), IDOK);
   InstallThroughDialog(archive.string());
   ASSERT_TRUE(refusal.Answered());
   EXPECT_NE(refusal.Text().find(archive.string()), std::string::npos);
@@ -147,7 +147,7 @@ TEST_F(SkinCommands, DeleteNeedsARealSkinSelected) {
     int row;
     const char* text;
   };
-  const Case cases[] = {{-1, install_texts::kSelectFirst}, {RowOf(" Disabled"), install_texts::kSelectNotDisabled}};
+  const Case cases[] = {{-1, acquire_texts::kSelectFirst}, {RowOf(" Disabled"), acquire_texts::kSelectNotDisabled}};
   for (const Case& c : cases) {
     const auto before = Tree(install_.Dir());
     SelectRow(c.row);
@@ -155,7 +155,7 @@ TEST_F(SkinCommands, DeleteNeedsARealSkinSelected) {
     Click(IDC_SKINS_DELETE);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, c.text);
-    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kSelectCaption);
+    EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kSelectCaption);
     EXPECT_EQ(messages.Messages()[0].flags, UINT(MB_OK | MB_ICONWARNING));
     EXPECT_EQ(Tree(install_.Dir()), before);
   }
@@ -170,7 +170,7 @@ TEST_F(SkinCommands, DeleteAsksWithTheFullPathAndRemovesTheSkin) {
     WaitForBuild();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, (install_.Dir() / "Basalt").string());
-    EXPECT_EQ(messages.Messages()[0].caption, install_texts::kDeleteQuestion);
+    EXPECT_EQ(messages.Messages()[0].caption, acquire_texts::kDeleteQuestion);
     EXPECT_EQ(messages.Messages()[0].flags, UINT(MB_YESNO | MB_ICONWARNING));
   }
   // The sub-folder survives, so the folder stays; the skin is gone.
