@@ -10,10 +10,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "framework/Handles.h"
+#include "framework/Worker.h"
 #include "logic/web/HttpReply.h"
 #include "logic/web/RequestTarget.h"
 
@@ -150,7 +150,7 @@ struct Lookup {
 unsigned long Resolve(const logic::ServerAddress& server, const Deadlines& deadlines, sockaddr_storage* address,
                       int* length) {
   auto lookup = std::make_shared<Lookup>();
-  std::thread([lookup, host = server.host, port = std::to_string(server.port)] {
+  fw::StartDetached([lookup, host = server.host, port = std::to_string(server.port)] {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -167,7 +167,7 @@ unsigned long Resolve(const logic::ServerAddress& server, const Deadlines& deadl
     lookup->found = ok;
     lookup->finished = true;
     lookup->done.notify_all();
-  }).detach();
+  });
   std::unique_lock<std::mutex> lock(lookup->mutex);
   while (!lookup->done.wait_for(lock, kSlice, [&] { return lookup->finished; }))
     if (unsigned long error = deadlines.Check()) return error;

@@ -1,11 +1,9 @@
 #include "userform/CUserInfoDlg.h"
 
-#include <system_error>
-#include <thread>
-
 #include "framework/Ddx.h"
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
+#include "framework/Worker.h"
 #include "logic/userform/SystemText.h"
 #include "logic/userform/UserDetailsRequest.h"
 #include "shared/InternetProbe.h"
@@ -176,11 +174,7 @@ void CUserInfoDlg::Submit(const std::string& path) {
     // sure the form still exists.
     fw::PostToUi(owner, [this, result] { OnExchangeDone(result); });
   };
-  try {
-    std::thread(work).detach();
-  } catch (const std::system_error&) {
-    work();  // no thread to be had: the result still arrives as a posted task
-  }
+  fw::StartDetached(std::move(work));
 }
 
 void CUserInfoDlg::SetExchangeRunning(bool running) {

@@ -2,12 +2,10 @@
 
 #include <windows.h>
 
-#include <system_error>
-#include <thread>
-
 #include "config/skins/SkinProfile.h"
 #include "framework/Handles.h"
 #include "framework/UiThread.h"
+#include "framework/Worker.h"
 #include "logic/skins/DateKey.h"
 #include "logic/skins/SkinPaths.h"
 
@@ -59,11 +57,7 @@ void StartCatalogueWorker(CatalogueRequest request, std::weak_ptr<void> owner, C
     }
     fw::PostToUi(owner, [done, result] { done(result); });
   };
-  try {
-    std::thread(work).detach();
-  } catch (const std::system_error&) {
-    work();  // no thread to be had: build here; the result still arrives as a posted task
-  }
+  fw::StartDetached(std::move(work));
 }
 
 std::string PlatformUpper(std::string_view text) {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "framework/Worker.h"
+
 namespace standin {
 namespace {
 
@@ -166,7 +168,7 @@ void WebService::AcceptLoop() {
       }
       // Each connection gets its own thread, so a stalled reply never holds
       // up the others; the destructor waits for all of them.
-      std::thread([this, client] { Serve(static_cast<std::uintptr_t>(client)); }).detach();
+      fw::StartDetached([this, client] { Serve(static_cast<std::uintptr_t>(client)); });
     }
   }
   WSAEventSelect(shared_->listener, nullptr, 0);
