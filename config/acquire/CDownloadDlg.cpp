@@ -2,12 +2,10 @@
 
 #include <commctrl.h>
 
-#include <system_error>
-#include <thread>
-
 #include "config/acquire/ArchiveDownload.h"
 #include "config/resources/AcquireIds.h"
 #include "framework/UiThread.h"
+#include "framework/Worker.h"
 #include "shared/SettingsStore.h"
 
 std::string g_downloadedArchive;
@@ -43,14 +41,10 @@ bool CDownloadDlg::OnInitDialog() {
   // gone.
   m_cancel = std::make_shared<HttpCancel>();
   ArchiveDownloadRequest request{m_address, GetInstallDir(), m_waitLimitMs, m_cancel};
-  try {
-    std::thread([request, owner = Lifetime(), self = this] {
-      ArchiveDownloadResult result = DownloadArchive(request);
-      fw::PostToUi(owner, [self, result] { self->OnTransferDone(result); });
-    }).detach();
-  } catch (const std::system_error&) {
-    End(IDCANCEL);  // no thread to be had: a failed download
-  }
+  fw::StartDetached([request, owner = Lifetime(), self = this] {
+    ArchiveDownloadResult result = DownloadArchive(request);
+    fw::PostToUi(owner, [self, result] { self->OnTransferDone(result); });
+  });
   return true;
 }
 

@@ -1,14 +1,12 @@
 #include "config/acquire/CWebSkinDlg.h"
 
-#include <system_error>
-#include <thread>
-
 #include "config/acquire/AcquireTexts.h"
 #include "config/acquire/CDownloadDlg.h"
 #include "config/acquire/SkinService.h"
 #include "config/resources/AcquireIds.h"
 #include "framework/Shell.h"
 #include "framework/UiThread.h"
+#include "framework/Worker.h"
 #include "shared/InternetProbe.h"
 
 using logic::SkinKind;
@@ -85,11 +83,7 @@ void CWebSkinDlg::StartQuery(SkinKind kind) {
       if (!result.address.empty() || query.cancel->Cancelled()) break;
     }
   };
-  try {
-    std::thread(work).detach();
-  } catch (const std::system_error&) {
-    OnQueryAnswered(kind, SkinServiceResult{});  // no thread to be had: the query failed
-  }
+  fw::StartDetached(std::move(work));
 }
 
 void CWebSkinDlg::OnQueryAnswered(SkinKind kind, const SkinServiceResult& result) {
