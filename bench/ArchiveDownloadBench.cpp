@@ -100,7 +100,7 @@ int main() {
   const double mb = kArchiveBytes / (1024.0 * 1024.0);
   std::printf("  50 MB archive, median of %d runs each\n", kRuns);
   bench::PrintRatio("curl from the same server (baseline)", curlMs, curlMs);
-  bench::PrintRatio("our download (1 KB reads, 256 KB writes, rename)", ourMs, curlMs);
+  bench::PrintRatio("our download (1 KB pieces, 256 KB reads and writes, rename)", ourMs, curlMs);
   std::printf("  throughput: ours %.1f MB/s, curl %.1f MB/s: %.2fx curl's\n", mb / (ourMs / 1000),
               mb / (curlMs / 1000), curlMs / ourMs);
   return 0;

@@ -37,7 +37,9 @@ HMODULE LoadSystemWinInet() {
 const HMODULE g_winInet = LoadSystemWinInet();
 // How often a wait looks at the cancel flag and the deadlines.
 constexpr milliseconds kSlice(50);
-constexpr std::size_t kReceiveBuffer = 16 * 1024;
+// Each socket read takes up to this much: under Wine every read is a trip
+// through the server process, so a streaming body wants few, large reads.
+constexpr std::size_t kReceiveBuffer = 256 * 1024;
 
 struct SocketTraits {
   using Handle = SOCKET;
@@ -258,11 +260,14 @@ HttpGetResult Exchange(const HttpGetRequest& request) {
   std::string buffer(kReceiveBuffer, '\0');
   bool headSeen = false;
   for (;;) {
-    if (unsigned long error = WaitFor(s.Get(), Ready::Read, deadlines)) return Failure(error);
+    // Read first and wait only when nothing is there: while a body streams
+    // in, a wait before every read would double the system calls.
+    if (unsigned long error = deadlines.Check()) return Failure(error);
     int n = recv(s.Get(), buffer.data(), static_cast<int>(buffer.size()), 0);
     if (n == SOCKET_ERROR) {
-      if (WSAGetLastError() == WSAEWOULDBLOCK) continue;
-      return Failure(ERROR_INTERNET_CONNECTION_ABORTED);  // the server went away mid-reply
+      if (WSAGetLastError() != WSAEWOULDBLOCK) return Failure(ERROR_INTERNET_CONNECTION_ABORTED);  // the server went away mid-reply
+      if (unsigned long error = WaitFor(s.Get(), Ready::Read, deadlines)) return Failure(error);
+      continue;
     }
     deadlines.Progress();
     if (n == 0)
