@@ -2,6 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
 #include "framework/Handles.h"
 #include "logic/acquire/ArchiveAddress.h"
 #include "logic/web/ServerAddress.h"
@@ -17,13 +22,43 @@ constexpr std::size_t kWriteBlock = 256 * 1024;
 // as it keeps arriving at this rate at least.
 constexpr unsigned kSlowestBytesPerSecond = 8 * 1024;
 
+constexpr char kPartialPrefix[] = "mwd";
+
+// The names GetTempFileName gives: the prefix, one to four hexadecimal
+// digits, ".tmp". A pattern search also matches short names, so every long
+// name found is checked again.
+bool IsPartialName(std::string_view name) {
+  const std::string_view prefix = kPartialPrefix, suffix = ".tmp";
+  if (name.size() <= prefix.size() + suffix.size() || name.size() > prefix.size() + 4 + suffix.size()) return false;
+  if (_strnicmp(name.data(), prefix.data(), prefix.size()) != 0 ||
+      _stricmp(name.data() + name.size() - suffix.size(), suffix.data()) != 0)
+    return false;
+  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// A program that ended in the middle of a download leaves its partial file
+// behind. Each download clears such leftovers first; a partial file that
+// another download still writes is open without sharing, so it cannot be
+// deleted and stays.
+void RemoveLeftoverPartials(const std::string& folder) {
+  WIN32_FIND_DATAA found{};
+  fw::FindHandle find(FindFirstFileA((folder + "\\" + kPartialPrefix + "*.tmp").c_str(), &found));
+  if (!find) return;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsPartialName(found.cFileName))
+      DeleteFileA((folder + "\\" + found.cFileName).c_str());
+  } while (FindNextFileA(find.Get(), &found));
+}
+
 // A file in the install directory under a unique temporary name that is
 // removed unless Commit renames it into place.
 class PartialFile {
  public:
   explicit PartialFile(const std::string& folder) {
+    RemoveLeftoverPartials(folder);
     char name[MAX_PATH] = {};
-    if (!GetTempFileNameA(folder.c_str(), "mwd", 0, name)) return;
+    if (!GetTempFileNameA(folder.c_str(), kPartialPrefix, 0, name)) return;
     path_ = name;
     block_.reserve(kWriteBlock);
     file_.Reset(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));

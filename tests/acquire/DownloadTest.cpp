@@ -10,6 +10,7 @@
 #include "config/acquire/ArchiveDownload.h"
 #include "config/acquire/CDownloadDlg.h"
 #include "config/resources/AcquireIds.h"
+#include "framework/Handles.h"
 #include "framework/Shell.h"
 #include "tests/acquire/AcquireFixture.h"
 
@@ -60,6 +61,22 @@ TEST_F(DownloadTest, ACompleteDownloadReplacesAFileOfTheSameName) {
   EXPECT_TRUE(Download("/a/b/c/Glass.mwa").saved);
   EXPECT_EQ(ReadInstallFile("Glass.mwa"), "new");
   EXPECT_EQ(InstallFiles(), std::vector<std::string>{"Glass.mwa"});
+}
+
+// A download clears the partial files that interrupted downloads left, and
+// nothing else: not a look-alike name, not a partial file another download
+// is still writing.
+TEST_F(DownloadTest, LeftoverPartialFilesAreClearedButNoOtherFile) {
+  for (const char* name : {"mwd1A2B.tmp", "MWDF.TMP", "mwdnotes.tmp", "mwd12345.tmp", "mwd1A2B.tmp.mwa", "Keep.mwa"})
+    install_.WriteFile(name, "x");
+  const std::string busy = install_.DirText() + "\\mwdBEEF.tmp";
+  fw::FileHandle writing(CreateFileA(busy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  ASSERT_TRUE(writing);
+  service_.Route("/Fresh.mwa", WebReply::Ok("fresh"));
+  ASSERT_TRUE(Download("/Fresh.mwa").saved);
+  writing.Reset();
+  EXPECT_EQ(InstallFiles(), (std::vector<std::string>{"Fresh.mwa", "Keep.mwa", "mwd12345.tmp", "mwd1A2B.tmp.mwa",
+                                                      "mwdBEEF.tmp", "mwdnotes.tmp"}));
 }
 
 // Whatever goes wrong, nothing new is left in the install directory and a
