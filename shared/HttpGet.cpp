@@ -10,11 +10,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "framework/Handles.h"
 #include "framework/Worker.h"
 #include "logic/web/HttpReply.h"
+#include "logic/web/ProxyRule.h"
 #include "logic/web/RequestTarget.h"
 
 namespace {
@@ -179,10 +181,10 @@ unsigned long Resolve(const logic::ServerAddress& server, const Deadlines& deadl
   return 0;
 }
 
-unsigned long Connect(const HttpGetRequest& request, const Deadlines& deadlines, Socket* out) {
+unsigned long Connect(const logic::ServerAddress& server, const Deadlines& deadlines, Socket* out) {
   sockaddr_storage address{};
   int length = 0;
-  if (unsigned long error = Resolve(request.server, deadlines, &address, &length)) return error;
+  if (unsigned long error = Resolve(server, deadlines, &address, &length)) return error;
   Socket s(socket(address.ss_family, SOCK_STREAM, IPPROTO_TCP));
   if (!s) return ERROR_INTERNET_CANNOT_CONNECT;
   u_long nonBlocking = 1;
@@ -198,11 +200,37 @@ unsigned long Connect(const HttpGetRequest& request, const Deadlines& deadlines,
   return 0;
 }
 
-std::string RequestHead(const HttpGetRequest& request) {
+// The user's preconfigured proxy, read afresh for every exchange, as the
+// system's own internet functions do.
+logic::ProxySetting SystemProxySetting() {
+  logic::ProxySetting setting;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
+                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return setting;
+  fw::RegKey owned(key);
+  DWORD enabled = 0, size = sizeof enabled;
+  setting.enabled = RegGetValueA(key, nullptr, "ProxyEnable", RRF_RT_REG_DWORD, nullptr, &enabled, &size) ==
+                        ERROR_SUCCESS &&
+                    enabled != 0;
+  auto text = [key](const char* name) {
+    char value[2048] = {};
+    DWORD bytes = sizeof value;
+    return RegGetValueA(key, nullptr, name, RRF_RT_REG_SZ, nullptr, value, &bytes) == ERROR_SUCCESS ? std::string(value)
+                                                                                                   : std::string();
+  };
+  setting.server = text("ProxyServer");
+  setting.bypass = text("ProxyOverride");
+  return setting;
+}
+
+// Through a proxy the request line names the whole address; the Host
+// header is the same either way.
+std::string RequestHead(const HttpGetRequest& request, bool throughProxy) {
   std::string host = request.server.host;
   if (request.server.port != 80) host += ":" + std::to_string(request.server.port);
-  return "GET " + logic::EncodeRequestTarget(request.path) + " HTTP/1.0\r\nUser-Agent: " + kAgent +
-         "\r\nHost: " + host + "\r\n\r\n";
+  const std::string target = (throughProxy ? "http://" + host : std::string()) + logic::EncodeRequestTarget(request.path);
+  return "GET " + target + " HTTP/1.0\r\nUser-Agent: " + kAgent + "\r\nHost: " + host + "\r\n\r\n";
 }
 
 unsigned long SendAll(SOCKET s, std::string_view data, Deadlines& deadlines) {
@@ -249,9 +277,10 @@ class BodySink {
 HttpGetResult Exchange(const HttpGetRequest& request) {
   Deadlines deadlines(request);
   Socket s;
-  if (unsigned long error = Connect(request, deadlines, &s)) return Failure(error);
+  const std::optional<logic::ServerAddress> proxy = logic::ProxyFor(SystemProxySetting(), request.server.host);
+  if (unsigned long error = Connect(proxy.value_or(request.server), deadlines, &s)) return Failure(error);
   deadlines.Progress();
-  if (unsigned long error = SendAll(s.Get(), RequestHead(request), deadlines)) return Failure(error);
+  if (unsigned long error = SendAll(s.Get(), RequestHead(request, proxy.has_value()), deadlines)) return Failure(error);
 
   HttpGetResult result;
   BodySink sink(request, &result.body);

@@ -7,6 +7,9 @@
 // with a valid "HTTP/1.x NNN" status line counts, a malformed length or
 // chunk is a failure, nothing past the announced length is read, and
 // redirects are never followed (a 3xx is just a status that is not 200).
+// Like the system's own internet functions, the exchange goes through the
+// user's preconfigured proxy (Internet Settings) unless it bypasses the
+// host (logic/web/ProxyRule.h); automatic proxy scripts are not run.
 // The path is sent exactly as given, except that bytes a request line
 // cannot carry are percent-encoded (logic/web/RequestTarget.h).
 //

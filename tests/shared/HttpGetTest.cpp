@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "tests/standins/webservice/WebService.h"
 
@@ -254,6 +255,97 @@ TEST(HttpGetTest, TheServerReceivesThePathAsGivenOrPercentEncoded) {
     }
   }
   EXPECT_EQ(decoded, "/q?" + everyByte);
+}
+
+// The user's proxy values in Internet Settings, set for one test and put
+// back byte for byte (or removed again) when it ends.
+class ProxyValuesScope {
+ public:
+  ProxyValuesScope() {
+    RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
+    for (const char* name : kNames) {
+      Saved saved;
+      saved.name = name;
+      DWORD size = 0;
+      if (RegQueryValueExA(key_, name, nullptr, &saved.type, nullptr, &size) == ERROR_SUCCESS) {
+        saved.bytes.resize(size);
+        RegQueryValueExA(key_, name, nullptr, &saved.type, saved.bytes.data(), &size);
+        saved.present = true;
+      }
+      saved_.push_back(saved);
+    }
+  }
+  ~ProxyValuesScope() {
+    for (const Saved& saved : saved_) {
+      if (saved.present)
+        RegSetValueExA(key_, saved.name, 0, saved.type, saved.bytes.data(), static_cast<DWORD>(saved.bytes.size()));
+      else
+        RegDeleteValueA(key_, saved.name);
+    }
+    RegCloseKey(key_);
+  }
+  void Set(DWORD enable, const std::string& server, const std::string& bypass) {
+    RegSetValueExA(key_, "ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable), sizeof enable);
+    RegSetValueExA(key_, "ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
+                   static_cast<DWORD>(server.size() + 1));
+    RegSetValueExA(key_, "ProxyOverride", 0, REG_SZ, reinterpret_cast<const BYTE*>(bypass.c_str()),
+                   static_cast<DWORD>(bypass.size() + 1));
+  }
+
+ private:
+  static constexpr const char* kKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+  static constexpr const char* kNames[] = {"ProxyEnable", "ProxyServer", "ProxyOverride"};
+  struct Saved {
+    const char* name = nullptr;
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    bool present = false;
+  };
+  HKEY key_ = nullptr;
+  std::vector<Saved> saved_;
+};
+
+TEST(HttpGetTest, TheUsersProxyCarriesRequestsToOtherHostsButNotToLoopback) {
+  WebService proxy, direct;
+  proxy.Route("http://", WebReply::Ok("via proxy$"));
+  direct.Route("/", WebReply::Ok("direct$"));
+  ProxyValuesScope values;
+  values.Set(1, "ftp=127.0.0.1:1;http=127.0.0.1:" + std::to_string(proxy.Port()), "*.corp.example;<local>");
+
+  struct Case {
+    const char* host;
+    int port;
+    const char* line;
+    const char* hostHeader;
+  } cases[] = {
+      {"www.mantlework.example", 80, "GET http://www.mantlework.example/mw/getskin.asp?type=week HTTP/1.0",
+       "www.mantlework.example"},
+      {"skins.example", 8080, "GET http://skins.example:8080/mw/getskin.asp?type=week HTTP/1.0",
+       "skins.example:8080"},
+  };
+  for (const auto& c : cases) {
+    HttpGetRequest request = RequestTo(proxy, "/mw/getskin.asp?type=week");
+    request.server = {c.host, c.port};
+    HttpGetResult r = HttpGet(request);
+    EXPECT_TRUE(r.ok) << c.line << ": " << r.errorText;
+    EXPECT_EQ(r.body, "via proxy$");
+    ASSERT_FALSE(proxy.Requests().empty());
+    EXPECT_EQ(proxy.Requests().back().line, c.line);
+    EXPECT_EQ(proxy.Requests().back().Header("Host"), c.hostHeader);
+  }
+  // The stand-in itself, on loopback, is reached directly.
+  HttpGetResult r = HttpGet(RequestTo(direct, "/mw/here"));
+  EXPECT_EQ(r.body, "direct$");
+  EXPECT_EQ(proxy.Requests().size(), std::size(cases));
+  ASSERT_EQ(direct.Requests().size(), 1u);
+  EXPECT_EQ(direct.Requests()[0].line, "GET /mw/here HTTP/1.0");
+
+  // Switched off, the proxy carries nothing: the request goes to the host
+  // itself, which on loopback answers directly as before.
+  values.Set(0, "127.0.0.1:" + std::to_string(proxy.Port()), "");
+  HttpGetRequest off = RequestTo(direct, "/mw/off");
+  EXPECT_EQ(HttpGet(off).body, "direct$");
+  EXPECT_EQ(proxy.Requests().size(), std::size(cases));
 }
 
 TEST(HttpGetTest, StreamsTheWholeBodyAndStopsWhenTheReceiverSaysSo) {
