@@ -210,14 +210,13 @@ logic::ProxySetting SystemProxySetting() {
     return setting;
   fw::RegKey owned(key);
   DWORD enabled = 0, size = sizeof enabled;
-  setting.enabled = RegGetValueA(key, nullptr, "ProxyEnable", RRF_RT_REG_DWORD, nullptr, &enabled, &size) ==
-                        ERROR_SUCCESS &&
-                    enabled != 0;
+  const LSTATUS read = RegGetValueA(key, nullptr, "ProxyEnable", RRF_RT_REG_DWORD, nullptr, &enabled, &size);
+  setting.enabled = read == ERROR_SUCCESS && enabled != 0;
   auto text = [key](const char* name) {
     char value[2048] = {};
     DWORD bytes = sizeof value;
-    return RegGetValueA(key, nullptr, name, RRF_RT_REG_SZ, nullptr, value, &bytes) == ERROR_SUCCESS ? std::string(value)
-                                                                                                   : std::string();
+    const bool found = RegGetValueA(key, nullptr, name, RRF_RT_REG_SZ, nullptr, value, &bytes) == ERROR_SUCCESS;
+    return found ? std::string(value) : std::string();
   };
   setting.server = text("ProxyServer");
   setting.bypass = text("ProxyOverride");
@@ -229,7 +228,8 @@ logic::ProxySetting SystemProxySetting() {
 std::string RequestHead(const HttpGetRequest& request, bool throughProxy) {
   std::string host = request.server.host;
   if (request.server.port != 80) host += ":" + std::to_string(request.server.port);
-  const std::string target = (throughProxy ? "http://" + host : std::string()) + logic::EncodeRequestTarget(request.path);
+  const std::string target =
+      (throughProxy ? "http://" + host : std::string()) + logic::EncodeRequestTarget(request.path);
   return "GET " + target + " HTTP/1.0\r\nUser-Agent: " + kAgent + "\r\nHost: " + host + "\r\n\r\n";
 }
 
@@ -280,7 +280,8 @@ HttpGetResult Exchange(const HttpGetRequest& request) {
   const std::optional<logic::ServerAddress> proxy = logic::ProxyFor(SystemProxySetting(), request.server.host);
   if (unsigned long error = Connect(proxy.value_or(request.server), deadlines, &s)) return Failure(error);
   deadlines.Progress();
-  if (unsigned long error = SendAll(s.Get(), RequestHead(request, proxy.has_value()), deadlines)) return Failure(error);
+  if (unsigned long error = SendAll(s.Get(), RequestHead(request, proxy.has_value()), deadlines))
+    return Failure(error);
 
   HttpGetResult result;
   BodySink sink(request, &result.body);
@@ -294,7 +295,8 @@ HttpGetResult Exchange(const HttpGetRequest& request) {
     if (unsigned long error = deadlines.Check()) return Failure(error);
     int n = recv(s.Get(), buffer.data(), static_cast<int>(buffer.size()), 0);
     if (n == SOCKET_ERROR) {
-      if (WSAGetLastError() != WSAEWOULDBLOCK) return Failure(ERROR_INTERNET_CONNECTION_ABORTED);  // the server went away mid-reply
+      // Anything but "nothing there yet" means the server went away mid-reply.
+      if (WSAGetLastError() != WSAEWOULDBLOCK) return Failure(ERROR_INTERNET_CONNECTION_ABORTED);
       if (unsigned long error = WaitFor(s.Get(), Ready::Read, deadlines)) return Failure(error);
       continue;
     }
