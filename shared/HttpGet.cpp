@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "framework/Handles.h"
+#include "framework/Registry.h"
 #include "framework/Worker.h"
 #include "logic/web/HttpReply.h"
 #include "logic/web/ProxyRule.h"
@@ -203,23 +204,16 @@ unsigned long Connect(const logic::ServerAddress& server, const Deadlines& deadl
 // The user's preconfigured proxy, read afresh for every exchange, as the
 // system's own internet functions do.
 logic::ProxySetting SystemProxySetting() {
+  constexpr char kInternetSettings[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+  constexpr std::size_t kListBytes = 2048;
   logic::ProxySetting setting;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
-                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-    return setting;
-  fw::RegKey owned(key);
+  fw::RegKey key = fw::OpenKeyToRead(HKEY_CURRENT_USER, kInternetSettings);
+  if (!key) return setting;
   DWORD enabled = 0, size = sizeof enabled;
-  const LSTATUS read = RegGetValueA(key, nullptr, "ProxyEnable", RRF_RT_REG_DWORD, nullptr, &enabled, &size);
+  const LSTATUS read = RegGetValueA(key.Get(), nullptr, "ProxyEnable", RRF_RT_REG_DWORD, nullptr, &enabled, &size);
   setting.enabled = read == ERROR_SUCCESS && enabled != 0;
-  auto text = [key](const char* name) {
-    char value[2048] = {};
-    DWORD bytes = sizeof value;
-    const bool found = RegGetValueA(key, nullptr, name, RRF_RT_REG_SZ, nullptr, value, &bytes) == ERROR_SUCCESS;
-    return found ? std::string(value) : std::string();
-  };
-  setting.server = text("ProxyServer");
-  setting.bypass = text("ProxyOverride");
+  setting.server = fw::QueryRegText(key.Get(), "ProxyServer", kListBytes);
+  setting.bypass = fw::QueryRegText(key.Get(), "ProxyOverride", kListBytes);
   return setting;
 }
 

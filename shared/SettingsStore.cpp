@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include <vector>
 
 #include "framework/Handles.h"
+#include "framework/Registry.h"
 #include "logic/text/Numbers.h"
 #include "shared/ProgramVariant.h"
 
@@ -36,27 +36,10 @@ fw::RegKey OpenSection(const Hive& hive, const std::string& file, const std::str
   return fw::RegKey(key);
 }
 
-// The value when it is text that fits `bufferSize` bytes with its
-// terminator; empty otherwise (which callers treat as missing).
-std::string QueryText(HKEY key, const std::string& name, std::size_t bufferSize) {
-  if (bufferSize == 0) return {};
-  std::vector<char> buf(bufferSize, '\0');
-  DWORD type = 0;
-  DWORD size = static_cast<DWORD>(bufferSize);
-  if (RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf.data()),
-                       &size) != ERROR_SUCCESS)
-    return {};
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
-  std::size_t len = 0;
-  while (len < size && buf[len] != '\0') ++len;
-  if (len >= bufferSize) return {};  // no room left for the terminator
-  return std::string(buf.data(), len);
-}
-
 std::string GetFrom(const Hive& hive, const std::string& section, const std::string& key,
                     const std::string& defaultText, const std::string& file, std::size_t bufferSize) {
   fw::RegKey k = OpenSection(hive, file, section);
-  std::string value = k ? QueryText(k.Get(), key, bufferSize) : std::string();
+  std::string value = k ? fw::QueryRegText(k.Get(), key.c_str(), bufferSize) : std::string();
   if (value.empty()) value = defaultText;
   return value;
 }

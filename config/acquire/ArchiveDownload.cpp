@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string_view>
 
 #include "framework/Handles.h"
 #include "logic/acquire/ArchiveAddress.h"
+#include "logic/text/Ascii.h"
 #include "logic/web/ServerAddress.h"
 
 namespace {
@@ -30,9 +30,7 @@ constexpr char kPartialPrefix[] = "mwd";
 bool IsPartialName(std::string_view name) {
   const std::string_view prefix = kPartialPrefix, suffix = ".tmp";
   if (name.size() <= prefix.size() + suffix.size() || name.size() > prefix.size() + 4 + suffix.size()) return false;
-  if (_strnicmp(name.data(), prefix.data(), prefix.size()) != 0 ||
-      _stricmp(name.data() + name.size() - suffix.size(), suffix.data()) != 0)
-    return false;
+  if (!logic::StartsWithNoCase(name, prefix) || !logic::EndsWithNoCase(name, suffix)) return false;
   const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   return std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }

@@ -4,9 +4,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "framework/Handles.h"
+#include "framework/Registry.h"
 #include "logic/options/StartupCommand.h"
 #include "shared/SettingsStore.h"
 
@@ -23,22 +23,12 @@ fw::RegKey OpenRunKey() {
   return fw::RegKey(key);
 }
 
-// The value's text when it fits the usual 255 bytes; empty otherwise.
-std::string ReadRunValue(HKEY key) {
-  std::vector<char> buf(kTextBufferSize, '\0');
-  DWORD type = 0;
-  DWORD size = static_cast<DWORD>(buf.size() - 1);
-  if (RegQueryValueExA(key, kRunValue, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size) != ERROR_SUCCESS)
-    return {};
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
-  return buf.data();
-}
-
 }  // namespace
 
 bool StartsAtLogonNow() {
   fw::RegKey key = OpenRunKey();
-  return key && logic::StartsAtLogon(ReadRunValue(key.Get()));
+  // A value longer than the usual text buffer holds reads as missing.
+  return key && logic::StartsAtLogon(fw::QueryRegText(key.Get(), kRunValue, kTextBufferSize - 1));
 }
 
 void SetStartAtLogon(bool start) {

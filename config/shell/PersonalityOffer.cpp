@@ -1,12 +1,12 @@
 #include "config/shell/PersonalityOffer.h"
 
 #include <optional>
-#include <vector>
 
 #include "config/shell/CommandTexts.h"
 #include "config/skins/SkinBitmap.h"
 #include "config/skins/SkinProfile.h"
 #include "framework/Handles.h"
+#include "framework/Registry.h"
 #include "framework/Shell.h"
 #include "logic/shell/IconThemeCommand.h"
 #include "logic/shell/WallpaperName.h"
@@ -66,18 +66,7 @@ void OfferIconTheme(HWND owner, const std::string& iconTheme) {
 }
 
 std::string IconThemeProgram() {
-  // Opened for reading only: another product's key is not ours to create,
-  // and asking for more access fails for users who are not administrators.
-  HKEY raw = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, command_settings::kIconThemeKey, 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS)
-    return {};
-  fw::RegKey key(raw);
-  std::vector<char> buffer(kTextBufferSize + 1, '\0');
-  DWORD type = 0;
-  DWORD size = static_cast<DWORD>(kTextBufferSize);
-  if (RegQueryValueExA(raw, command_settings::kIconThemeValue, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                       &size) != ERROR_SUCCESS ||
-      (type != REG_SZ && type != REG_EXPAND_SZ))
-    return {};
-  return logic::UnquoteProgramPath(buffer.data());
+  fw::RegKey key = fw::OpenKeyToRead(HKEY_LOCAL_MACHINE, command_settings::kIconThemeKey);
+  if (!key) return {};
+  return logic::UnquoteProgramPath(fw::QueryRegText(key.Get(), command_settings::kIconThemeValue, kTextBufferSize));
 }

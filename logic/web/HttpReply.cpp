@@ -1,7 +1,8 @@
 #include "logic/web/HttpReply.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "logic/text/Ascii.h"
 
 namespace logic {
 namespace {
@@ -18,18 +19,6 @@ int HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 // "HTTP/1.x NNN" optionally followed by a blank and a reason; the status, or
@@ -112,9 +101,9 @@ void HttpReplyReader::HeadLine(std::string_view line) {
   // Folded lines are obsolete and a way to smuggle a second meaning.
   if (line.front() == ' ' || line.front() == '\t') return Fail(HttpReplyProblem::BadHeader);
   std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos || colon == 0 || Trim(line.substr(0, colon)).size() != colon)
+  if (colon == std::string_view::npos || colon == 0 || TrimBlanks(line.substr(0, colon)).size() != colon)
     return Fail(HttpReplyProblem::BadHeader);
-  Header(line.substr(0, colon), Trim(line.substr(colon + 1)));
+  Header(line.substr(0, colon), TrimBlanks(line.substr(colon + 1)));
 }
 
 void HttpReplyReader::Header(std::string_view name, std::string_view value) {
@@ -185,7 +174,7 @@ void HttpReplyReader::ChunkLine(std::string_view line) {
         size = size * 16 + static_cast<std::uint64_t>(HexValue(line[digits]));
         if (size > kMaxBodyLength) return Fail(HttpReplyProblem::BadChunk);
       }
-      std::string_view rest = Trim(line.substr(digits));
+      std::string_view rest = TrimBlanks(line.substr(digits));
       if (digits == 0 || (!rest.empty() && rest.front() != ';')) return Fail(HttpReplyProblem::BadChunk);
       remaining_ = size;
       chunk_ = size == 0 ? Chunk::Trailer : Chunk::Data;

@@ -1,7 +1,8 @@
 #include "logic/web/ProxyRule.h"
 
-#include <cctype>
 #include <vector>
+
+#include "logic/text/Ascii.h"
 
 namespace logic {
 namespace {
@@ -19,19 +20,6 @@ std::vector<std::string_view> SplitList(std::string_view text) {
   return items;
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-bool StartsNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 // "*" stands for any run of characters; letters compare without case.
 bool WildcardMatch(std::string_view pattern, std::string_view text) {
   std::size_t p = 0, t = 0, star = std::string_view::npos, resume = 0;
@@ -39,7 +27,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
     if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
       resume = t;
-    } else if (p < pattern.size() && Lower(pattern[p]) == Lower(text[t])) {
+    } else if (p < pattern.size() && EqualsNoCase(pattern.substr(p, 1), text.substr(t, 1))) {
       ++p;
       ++t;
     } else if (star != std::string_view::npos) {
@@ -54,12 +42,12 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
 }
 
 bool IsLoopback(std::string_view host) {
-  return EqualNoCase(host, "localhost") || StartsNoCase(host, "127.") || host == "::1" || host == "[::1]";
+  return EqualsNoCase(host, "localhost") || StartsWithNoCase(host, "127.") || host == "::1" || host == "[::1]";
 }
 
 // A bypass entry may carry a scheme and a port; only its host part counts.
 std::string_view PatternHost(std::string_view entry) {
-  if (StartsNoCase(entry, "http://")) entry.remove_prefix(7);
+  if (StartsWithNoCase(entry, "http://")) entry.remove_prefix(7);
   const std::size_t colon = entry.find(':');
   return colon == std::string_view::npos ? entry : entry.substr(0, colon);
 }
@@ -68,9 +56,9 @@ bool Bypassed(std::string_view bypass, std::string_view host) {
   bool loopbackDirect = true;
   bool matched = false;
   for (std::string_view entry : SplitList(bypass)) {
-    if (EqualNoCase(entry, "<-loopback>"))
+    if (EqualsNoCase(entry, "<-loopback>"))
       loopbackDirect = false;
-    else if (EqualNoCase(entry, "<local>"))
+    else if (EqualsNoCase(entry, "<local>"))
       matched = matched || host.find('.') == std::string_view::npos;
     else
       matched = matched || WildcardMatch(PatternHost(entry), host);
@@ -85,7 +73,7 @@ std::string_view HttpProxyText(std::string_view server) {
   if (entries.empty()) return {};
   if (server.find('=') == std::string_view::npos) return entries.front();
   for (std::string_view entry : entries)
-    if (StartsNoCase(entry, "http=")) return entry.substr(5);
+    if (StartsWithNoCase(entry, "http=")) return entry.substr(5);
   return {};
 }
 
@@ -94,7 +82,7 @@ std::string_view HttpProxyText(std::string_view server) {
 std::optional<ServerAddress> ProxyFor(const ProxySetting& setting, std::string_view host) {
   if (!setting.enabled || Bypassed(setting.bypass, host)) return std::nullopt;
   std::string_view text = HttpProxyText(setting.server);
-  if (StartsNoCase(text, "http://")) text.remove_prefix(7);
+  if (StartsWithNoCase(text, "http://")) text.remove_prefix(7);
   while (!text.empty() && text.back() == '/') text.remove_suffix(1);
   const ServerAddress proxy = ParseServerAddress(text, ServerAddress{"", 0});
   if (proxy.host.empty()) return std::nullopt;  // a damaged setting: no request goes somewhere odd

@@ -1,5 +1,7 @@
 #include "logic/web/ServerAddress.h"
 
+#include "logic/text/Ascii.h"
+
 namespace logic {
 namespace {
 
@@ -8,16 +10,10 @@ bool IsHostChar(char c) {
          c == '.';
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 ServerAddress ParseServerAddress(std::string_view text, const ServerAddress& fallback) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   std::string_view host = text;
   int port = 80;
   auto colon = text.find(':');

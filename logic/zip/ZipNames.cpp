@@ -1,7 +1,8 @@
 #include "logic/zip/ZipNames.h"
 
 #include <array>
-#include <cctype>
+
+#include "logic/text/DeviceName.h"
 
 namespace logic {
 
@@ -69,25 +70,6 @@ bool NextCodePoint(std::string_view text, std::size_t* pos, std::uint32_t* cp) {
   if (*cp < min || *cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF)) return false;
   *pos += extra + 1;
   return true;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-// The platform reserves these names whatever follows the first dot, and
-// ignores blanks before that dot.
-bool IsDeviceName(std::string_view component) {
-  std::string_view stem = component.substr(0, component.find('.'));
-  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
-  for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"})
-    if (EqualsNoCase(stem, device)) return true;
-  if (stem.size() == 4 && (EqualsNoCase(stem.substr(0, 3), "COM") || EqualsNoCase(stem.substr(0, 3), "LPT")))
-    return stem[3] >= '1' && stem[3] <= '9';
-  return false;
 }
 
 std::uint32_t FoldCase(std::uint32_t cp) {

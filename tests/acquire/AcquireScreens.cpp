@@ -28,10 +28,8 @@ void Settle(unsigned ms) {
 }
 
 void Shoot(HWND window, const std::string& name) {
-  SetForegroundWindow(window);
-  Settle(500);
-  const std::string path = g_out + "\\" + name + ".bmp";
-  std::printf("%s %s\n", testing_support::SaveWindowShot(window, path) ? "saved" : "FAILED", path.c_str());
+  Settle(500);  // answers the workers posted arrive meanwhile
+  testing_support::ShootWindow(window, g_out, name);
 }
 
 void ShootWebDialog(standin::WebService& service, HWND owner, WebReply week, WebReply popular,
